@@ -1,0 +1,30 @@
+#include "app/program.h"
+#include "app/tform1.h"
+#include "media/ressources.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+namespace tavelune {
+
+int executer(QApplication &application)
+{
+    // The standard dialogs and the text fields' menus speak French.
+    auto *traducteur = new QTranslator(&application);
+    if (traducteur->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducteur);
+    QApplication::setWindowIcon(QIcon(media::image(QStringLiteral("icone"))));
+
+    TForm1 fenetre;
+    if (const QScreen *ecran = fenetre.screen()) {
+        const QRect zone = ecran->availableGeometry();
+        fenetre.move(zone.center() - QPoint(fenetre.width() / 2, fenetre.height() / 2));
+    }
+    fenetre.show();
+    return application.exec();
+}
+
+} // namespace tavelune

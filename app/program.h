@@ -1,0 +1,8 @@
+#pragma once
+class QApplication;
+
+namespace tavelune {
+// Sets up the application (icon, French standard dialogs), creates the main
+// window, shows it centred on the screen and runs the message loop.
+int executer(QApplication &application);
+} // namespace tavelune

@@ -1,0 +1,394 @@
+#include "app/tform1.h"
+
+#include "app/gamestate.h"
+#include "exercises/jauge.h"
+#include "media/ressources.h"
+#include "toolkit/boites.h"
+#include "toolkit/liaison.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+QFont police(const char *famille, int pixels, bool gras = false, bool italique = false)
+{
+    QFont f(QString::fromLatin1(famille));
+    f.setPixelSize(pixels);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, couleur);
+    if (role == QPalette::Text)
+        pal.setColor(QPalette::WindowText, couleur);
+    w->setPalette(pal);
+}
+
+const QColor marron(128, 0, 0);
+const QColor bleuMarine(0, 0, 128);
+const QColor pourpre(128, 0, 128);
+const QColor vert(0, 128, 0);
+
+template <class W>
+W *placer(W *w, const char *nom, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setObjectName(QString::fromLatin1(nom));
+    w->setGeometry(gauche, haut, largeur, hauteur);
+    return w;
+}
+
+toolkit::TLabel *etiquette(QWidget *parent, const char *nom, int g, int h, int l, int ht, const QString &texte,
+                           const QFont &f, const QColor &couleur, bool autoSize = true)
+{
+    auto *label = placer(new toolkit::TLabel(parent, autoSize), nom, g, h, l, ht);
+    label->setFont(f);
+    colorer(label, QPalette::WindowText, couleur);
+    label->setCaption(texte);
+    return label;
+}
+
+QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int ht, const QString &texte,
+                    const QFont &f, const QColor &couleur, const char *image = nullptr)
+{
+    auto *b = placer(new QPushButton(texte, parent), nom, g, h, l, ht);
+    b->setFont(f);
+    colorer(b, QPalette::ButtonText, couleur);
+    if (image) {
+        b->setIcon(QIcon(media::image(QString::fromLatin1(image))));
+        b->setIconSize(QSize(60, 60));
+    }
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    toolkit::definirFenetrePrincipale(this);
+    construireFenetre();
+    lierEvenements();
+    toolkit::executer([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::construireFenetre()
+{
+    setWindowTitle(QStringLiteral("Tavelune"));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(902, 657);
+    client->setAutoFillBackground(true);
+    colorer(client, QPalette::Window, QColor(0xFF, 0xFF, 0xD0));
+    setCentralWidget(client);
+
+    // Within one parent, pictures, labels and shapes come first and windowed
+    // controls after them, each group in the order of the layout: Qt stacks a
+    // later sibling above an earlier one.
+    gauge = placer(new JaugeLabel(client), "gauge", 792, 24, 87, 458);
+    Image3 = placer(new toolkit::TImage(client), "Image3", 789, 528, 101, 104);
+    Image3->setPicture(media::image(QStringLiteral("mega1")));
+    Image3->setAccessibleName(QStringLiteral("Écouter la consigne"));
+    Panel2 = placer(new toolkit::TPanel(client, QColor(0xFF, 0xFF, 0xD0)), "Panel2", 15, 8, 772, 641);
+    Fini = placer(new toolkit::TPanel(client, QColor(0x80, 0xFF, 0x00)), "Fini", 175, 26, 296, 614);
+    Fini->hide();
+    Entree = placer(new toolkit::TPanel(client, QColor(0xDD, 0xDD, 0xFF)), "Entree", 5, 4, 892, 645);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    // A game lasts 100 ticks of about a second: a coarse timer could stretch
+    // each one by several per cent.
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(997);
+
+    // The exercise screen.
+    Shape1 = placer(new toolkit::TShape(Panel2, Qt::white), "Shape1", 27, 234, 615, 8);
+    Image1 = placer(new toolkit::TImage(Panel2), "Image1", 8, 7, 602, 628);
+    Image1->setPicture(media::image(QStringLiteral("boulier")));
+    Image1->setAccessibleName(QStringLiteral("Boulier"));
+    Shape2 = placer(new toolkit::TShape(Panel2, QColor(0xDF, 0xFF, 0xFF)), "Shape2", 617, 205, 144, 65);
+    Label2 = etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
+    Label2->setAccessibleDescription(QStringLiteral("Valeur du boulier"));
+    Label6 = etiquette(Panel2, "Label6", 673, 80, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), marron);
+    Label6->setAccessibleDescription(QStringLiteral("Nombre à placer"));
+    CommenceImg = placer(new toolkit::TImage(Panel2), "CommenceImg", 177, 165, 268, 149);
+    CommenceImg->setAccessibleName(QStringLiteral("Commencer"));
+    Image2 = placer(new toolkit::TImage(Panel2), "Image2", 628, 415, 123, 98);
+    Image2->setPicture(media::image(QStringLiteral("validoS")));
+    Image2->setAccessibleName(QStringLiteral("Valider"));
+    Image2->hide();
+    const QFont compteur = police("Arial", 21, true);
+    Label8 = etiquette(Panel2, "Label8", 132, 226, 13, 25, QStringLiteral("0"), compteur, marron);
+    Label9 = etiquette(Panel2, "Label9", 303, 226, 13, 25, QStringLiteral("0"), compteur, marron);
+    Label10 = etiquette(Panel2, "Label10", 472, 226, 13, 25, QStringLiteral("0"), compteur, marron);
+    Label8->hide();
+    Label9->hide();
+    Label10->hide();
+    Button3 = bouton(Panel2, "Button3", 640, 448, 98, 35, QStringLiteral("Sortie"), police("Arial", 19, true), marron);
+    BitBtn5 = bouton(Panel2, "BitBtn5", 640, 549, 93, 56, QStringLiteral("La suite"), police("Times New Roman", 19), marron);
+    BitBtn5->hide();
+    Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, QStringLiteral("La réponse"), police("Times New Roman", 13, true), Qt::black);
+    Button2->hide();
+    Edit1 = placer(new QLineEdit(Panel2), "Edit1", 618, 326, 143, 72);
+    Edit1->setFont(police("Times New Roman", 56));
+    colorer(Edit1, QPalette::Text, bleuMarine);
+    Edit1->setAlignment(Qt::AlignCenter);
+    Edit1->setMaxLength(4);
+    Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
+    QWidget::setTabOrder(Edit1, Button2);
+    QWidget::setTabOrder(Button2, BitBtn5);
+    QWidget::setTabOrder(BitBtn5, Button3);
+
+    // The end screen.
+    const QFont finGras = police("Times New Roman", 21, true);
+    BitBtn2 = bouton(Fini, "BitBtn2", 49, 55, 200, 94, QStringLiteral("Continuer"), finGras, Qt::black, "balleporte");
+    BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, QStringLiteral("Autre joueur"), finGras, Qt::black, "joueurs");
+    BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, QStringLiteral("Quitter"), police("Times New Roman", 19, false, true),
+                     Qt::black, "sortie");
+    QWidget::setTabOrder(BitBtn2, BitBtn3);
+    QWidget::setTabOrder(BitBtn3, BitBtn4);
+
+    // The welcome screen.
+    Label5 = etiquette(Entree, "Label5", 29, 535, 160, 22, QStringLiteral("Niveaux disponibles :"),
+                       police("Times New Roman", 19), Qt::black);
+    Image6 = placer(new toolkit::TImage(Entree), "Image6", 365, 283, 61, 67);
+    Image6->setPicture(media::image(QStringLiteral("joueurs")));
+    Image4 = placer(new toolkit::TImage(Entree), "Image4", 3, 4, 118, 116);
+    Image4->setPicture(media::image(QStringLiteral("logo")));
+    Image4->setToolTip(QString::fromUtf16(apropos::siteWeb));
+    Image4->setAccessibleName(QStringLiteral("Logo Tavelune"));
+    ComboBox1 = placer(new QComboBox(Entree), "ComboBox1", 61, 286, 288, 63);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setFont(police("Times New Roman", 48));
+    colorer(ComboBox1, QPalette::Text, pourpre);
+    ComboBox1->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 55px; }"));
+    ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
+    ComboBox1->setAccessibleName(QStringLiteral("Qui joue ?"));
+    Memo1 = placer(new QPlainTextEdit(Entree), "Memo1", 448, 12, 432, 551);
+    Memo1->setFont(police("Times New Roman", 19));
+    colorer(Memo1, QPalette::Base, QColor(0xD0, 0xFF, 0xCF));
+    Memo1->setAccessibleName(QStringLiteral("Tes résultats"));
+    BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"), police("Times New Roman", 32, true),
+                     Qt::black, "balleporte");
+    BitBtn1->setEnabled(false);
+    Edit2 = placer(new QLineEdit(QStringLiteral("Inscrire nouveau joueur ici."), Entree), "Edit2", 100, 131, 288, 31);
+    Edit2->setFont(police("Times New Roman", 21));
+    colorer(Edit2, QPalette::Base, QColor(0xFA, 0xFE, 0xC7));
+    Edit2->setCursorPosition(0);
+    Edit2->setAccessibleName(QStringLiteral("Nom du nouveau joueur"));
+    Button5 = bouton(Entree, "Button5", 196, 174, 93, 30, QStringLiteral("Inscrire"), finGras, Qt::black);
+    BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, QStringLiteral("Apprentissage"), police("Times New Roman", 27), vert);
+    colorer(BitBtn6, QPalette::Button, QColor(0xF4, 0x00, 0xF4));
+    QWidget::setTabOrder(ComboBox1, Memo1);
+    QWidget::setTabOrder(Memo1, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, Edit2);
+    QWidget::setTabOrder(Edit2, Button5);
+    QWidget::setTabOrder(Button5, BitBtn6);
+    QWidget::setTabOrder(Entree, Fini);
+    QWidget::setTabOrder(Fini, Panel2);
+
+    // The menu bar.
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto entree = [this](QMenu *menu, const char *nom, const QString &texte, const char *image) {
+        auto *action = menu->addAction(texte);
+        action->setObjectName(QString::fromLatin1(nom));
+        action->setParent(this);
+        menu->addAction(action);
+        if (image)
+            action->setIcon(QIcon(media::image(QString::fromLatin1(image))));
+        return action;
+    };
+    MenuItem3 = MainMenu1->addMenu(QStringLiteral("Fichier"));
+    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    MenuItem5 = entree(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"), "niveaux");
+    MenuItem9 = entree(MenuItem3, "MenuItem9", QStringLiteral("Niveau suivant"), nullptr);
+    MenuItem6 = entree(MenuItem3, "MenuItem6", QStringLiteral("Choisir un  joueur"), "joueurs");
+    MenuItem4 = entree(MenuItem3, "MenuItem4", QStringLiteral("Quitter"), "sortie");
+    MenuItem7 = MainMenu1->addMenu(QStringLiteral("Différencier"));
+    MenuItem7->setObjectName(QStringLiteral("MenuItem7"));
+    MenuItem8 = entree(MenuItem7, "MenuItem8", QStringLiteral("Paramètres individuels"), nullptr);
+    MenuItem8->setEnabled(false);
+    MenuItem10 = entree(MenuItem7, "MenuItem10", QStringLiteral("Compteurs unités"), nullptr);
+    MenuItem1 = MainMenu1->addMenu(QStringLiteral("Information"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    MenuItem2 = entree(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."), "sourire");
+
+    // The client area is fixed; the window is that plus the menu bar.
+    setFixedSize(902, 657 + MainMenu1->sizeHint().height());
+}
+
+void TForm1::lierEvenements()
+{
+    using toolkit::lier;
+    using toolkit::TImage;
+    lier(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    lier(Image3, &TImage::clic, this, [this] { Image3Click(); });
+    lier(Image3, &TImage::entree, this, [this] { Image3MouseEnter(); });
+    lier(Image3, &TImage::sortie, this, [this] { Image3MouseLeave(); });
+    lier(Entree, &toolkit::TPanel::clic, this, [this] { EntreeClick(); });
+    lier(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    lier(CommenceImg, &TImage::appuye, this, [this] { CommenceImgMouseDown(); });
+    lier(CommenceImg, &TImage::clic, this, [this] { CommenceImgClick(); });
+    lier(CommenceImg, &TImage::relache, this, [this] { CommenceImgMouseUp(); });
+    lier(Image2, &TImage::appuye, this, [this] { Image2MouseDown(); });
+    lier(Image2, &TImage::clic, this, [this] { Image2Click(); });
+    lier(Image2, &TImage::relache, this, [this] { Image2MouseUp(); });
+    lier(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    lier(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    lier(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    Edit1->installEventFilter(this);
+    lier(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    lier(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    lier(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    lier(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });
+    lier(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Edit2->installEventFilter(this);
+    lier(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    lier(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    lier(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
+    lier(MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
+    lier(MenuItem6, &QAction::triggered, this, [this] { MenuItem6Click(); });
+    lier(MenuItem4, &QAction::triggered, this, [this] { MenuItem4Click(); });
+    lier(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
+    lier(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+}
+
+bool TForm1::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == Edit1 && event->type() == QEvent::KeyPress) {
+        auto *touche = static_cast<QKeyEvent *>(event);
+        QChar c;
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+            c = QChar(13);
+        else if (touche->key() == Qt::Key_Backspace)
+            c = QChar(8);
+        else if (touche->text().size() == 1)
+            c = touche->text().at(0);
+        else
+            return false; // arrows, Delete, Home...: not characters, the field handles them
+        const QChar tapee = c;
+        toolkit::executer([this, &c] { Edit1KeyPress(c); });
+        // A character turned to null is swallowed; Enter never reaches the
+        // one-line field.
+        return c.isNull() || tapee == QChar(13);
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (objet == Edit1) {
+            toolkit::executer([this] { Edit1DblClick(); });
+            return true;
+        }
+        if (objet == Edit2) {
+            toolkit::executer([this] { Edit2DblClick(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (sortieParMenu_) {
+        event->accept();
+        return;
+    }
+    // An error while recording keeps the window open: nothing is lost.
+    if (toolkit::executer([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::monterEnHaut()
+{
+    move(x(), 0);
+}
+
+void TForm1::centrerSurShape2(toolkit::TLabel *label)
+{
+    label->move((Shape2->width() - label->width()) / 2 + Shape2->x(), label->y());
+}
+
+QString TForm1::ligneResultats(int niveauJoue) const
+{
+    return QStringLiteral("Niveau %1 : %2 points.").arg(niveauJoue).arg(etat.points);
+}
+
+void TForm1::FormCreate()
+{
+    chargerImage(CommenceImg, QStringLiteral("commencerh"));
+    Toutdebut();
+    generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    etat.joueur = QStringLiteral("null");
+    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : 24.\rPassage au niveau suivant : 21 points."));
+}
+
+void TForm1::FormClose()
+{
+    enregistrerFinDePartie();
+}
+
+void TForm1::MenuItem4Click()
+{
+    enregistrerFinDePartie();
+    sortieParMenu_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TForm1::BitBtn4Click()
+{
+    sortieParMenu_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Button3Click()
+{
+    etat.modeApprentissage = 0;
+    Entree->show();
+}
+
+void TForm1::CommenceImgClick()
+{
+    monterEnHaut();
+    CommenceImg->hide();
+    etat.resultatEnregistre = 0;
+    reinitialiser();
+    Timer2->start();
+    proposer1();
+}
+
+void TForm1::EntreeClick()
+{
+    monterEnHaut();
+}
+
+void TForm1::MenuItem2Click()
+{
+    toolkit::boites().message(this, QStringLiteral("Ce logiciel vous est proposé par ") + QString::fromUtf16(apropos::auteur)
+                                        + QLatin1Char('\r') + QString::fromUtf16(apropos::courriel));
+}

@@ -1,0 +1,37 @@
+// The window's handlers for pictures that react to the mouse and for the
+// spoken instruction.
+#include "app/gamestate.h"
+#include "app/tform1.h"
+#include "media/ressources.h"
+#include "media/son.h"
+
+void TForm1::chargerImage(toolkit::TImage *image, const QString &nom)
+{
+    image->setPicture(media::image(nom));
+}
+
+void TForm1::jouerSon(const QString &nom)
+{
+    const QByteArray wav = media::son(nom);
+    if (!wav.isEmpty())
+        media::lecteurSon().jouer(wav);
+}
+
+void TForm1::Image3Click()
+{
+    if (etat.saisieBloquee != 0 || etat.modeApprentissage != 0)
+        return;
+    etat.saisieBloquee = 1;
+    if (etat.typeExercice == 1)
+        jouerSon(QStringLiteral("consigne1"));
+    else if (etat.typeExercice == 2)
+        jouerSon(QStringLiteral("consigne2"));
+    etat.saisieBloquee = 0;
+}
+
+void TForm1::Image3MouseEnter() { chargerImage(Image3, QStringLiteral("mega2")); }
+void TForm1::Image3MouseLeave() { chargerImage(Image3, QStringLiteral("mega1")); }
+void TForm1::CommenceImgMouseDown() { chargerImage(CommenceImg, QStringLiteral("commencerb")); }
+void TForm1::CommenceImgMouseUp() { chargerImage(CommenceImg, QStringLiteral("commencerh")); }
+void TForm1::Image2MouseDown() { chargerImage(Image2, QStringLiteral("validbaS")); }
+void TForm1::Image2MouseUp() { chargerImage(Image2, QStringLiteral("validoS")); }

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The modal boxes a handler waits on: a message with one OK button, and the
+// error box. Tests install a recorder so that no window has to be answered.
+class Boites {
+public:
+    virtual ~Boites() = default;
+    virtual void message(QWidget *parent, const QString &texte) = 0;
+    virtual void erreur(QWidget *parent, const QString &texte) = 0;
+};
+
+Boites &boites();
+void installerBoites(Boites *b); // not owned; nullptr restores the real boxes
+
+// The window the boxes belong to (the main window), set once it exists.
+void definirFenetrePrincipale(QWidget *fenetre);
+QWidget *fenetrePrincipale();
+
+} // namespace toolkit

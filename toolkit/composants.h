@@ -1,0 +1,95 @@
+#pragma once
+// The handful of component kinds the main window is made of, as the pupil
+// sees them: pictures that take clicks, labels that size themselves to their
+// caption, plain shapes and panels that know a click on their own background.
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace toolkit {
+
+// A picture component: shows its picture at natural size from the top-left
+// corner, cut to the component. Carries a number (Tag) and a short text
+// (Hint) for the code that owns it; the hint is never shown.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &image);
+    const QPixmap &picture() const { return image_; }
+
+    int Tag = 0;
+    QString Hint;
+
+signals:
+    void appuye(Qt::MouseButton bouton);   // mouse button pressed
+    void relache(Qt::MouseButton bouton);  // mouse button released
+    void clic();                           // left press and release over the picture
+    void entree();                         // pointer enters
+    void sortie();                         // pointer leaves
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QPixmap image_;
+    bool gaucheAppuye_ = false;
+};
+
+// A text label. With autoSize on, it takes the size of its caption at every
+// change, as the code that centres it expects. A carriage return in a caption
+// breaks the line.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr, bool autoSize = true);
+
+    void setCaption(const QString &caption);
+    const QString &caption() const { return caption_; }
+    bool autoSize() const { return autoSize_; }
+
+private:
+    QString caption_;
+    bool autoSize_;
+};
+
+// A plain rectangle with a fill and a one-pixel outline.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    TShape(QWidget *parent, QColor remplissage, QColor contour = Qt::black);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor remplissage_;
+    QColor contour_;
+};
+
+// A screen panel with its background colour. clic() is emitted only for a
+// left click on the panel's own background, not on one of its components.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    TPanel(QWidget *parent, QColor fond);
+
+signals:
+    void clic();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool gaucheAppuye_ = false;
+};
+
+} // namespace toolkit

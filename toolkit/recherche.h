@@ -1,0 +1,18 @@
+#pragma once
+#include <QObject>
+#include <QStringView>
+
+namespace toolkit {
+
+// Finds a component owned by `proprietaire` (at any depth) by its name,
+// ignoring letter case. Returns nullptr when none has that name or it is not
+// of kind T.
+QObject *trouverComposant(const QObject *proprietaire, QStringView nom);
+
+template <class T>
+T *trouver(const QObject *proprietaire, QStringView nom)
+{
+    return qobject_cast<T *>(trouverComposant(proprietaire, nom));
+}
+
+} // namespace toolkit
