@@ -284,6 +284,8 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
     if (objet == Edit1 && event->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(event);
         QChar c;
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+            return false; // moving between controls is not typing
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
             c = QChar(13);
         else if (touche->key() == Qt::Key_Backspace)
