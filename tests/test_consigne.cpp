@@ -1,0 +1,178 @@
+// The pictures that answer the mouse, the spoken instruction, and what
+// happens to events that arrive while a sound plays.
+#include "app/gamestate.h"
+#include "media/ressources.h"
+#include "tests/fixture.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+bool montre(const toolkit::TImage *image, const char *nom)
+{
+    return image->picture().toImage() == media::image(QString::fromLatin1(nom)).toImage();
+}
+
+void posterClic(QWidget *w, QPoint p)
+{
+    const QPointF local(p);
+    const QPointF global(w->mapToGlobal(p));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+class TestConsigne : public QObject {
+    Q_OBJECT
+private slots:
+    void consigneSelonLeJeu_data();
+    void consigneSelonLeJeu();
+    void megaphoneSousLaSouris();
+    void boutonsEnfonces();
+    void clicPendantLaConsigne();
+    void ticksPendantUnSon();
+};
+
+void TestConsigne::consigneSelonLeJeu_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("apprentissage");
+    QTest::addColumn<int>("bloquee");
+    QTest::addColumn<QStringList>("joues");
+    QTest::addRow("avant tout jeu") << 0 << 0 << 0 << QStringList{};
+    QTest::addRow("placer les boules") << 1 << 0 << 0 << QStringList{"consigne1"};
+    QTest::addRow("lire le boulier") << 2 << 0 << 0 << QStringList{"consigne2"};
+    QTest::addRow("apprentissage") << 1 << 1 << 0 << QStringList{};
+    QTest::addRow("fin de partie") << 2 << 0 << 1 << QStringList{};
+}
+
+void TestConsigne::consigneSelonLeJeu()
+{
+    QFETCH(int, type);
+    QFETCH(int, apprentissage);
+    QFETCH(int, bloquee);
+    QFETCH(QStringList, joues);
+    Banc b;
+    etat.typeExercice = type;
+    etat.modeApprentissage = apprentissage;
+    etat.saisieBloquee = bloquee;
+    int bloqueePendant = -1;
+    b.sons.pendantSon = [&](const QString &) { bloqueePendant = etat.saisieBloquee; };
+    b->Entree->hide();
+    QTest::mouseClick(b->Image3, Qt::LeftButton);
+    QCOMPARE(b.sons.joues, joues);
+    QCOMPARE(etat.saisieBloquee, bloquee);
+    if (!joues.isEmpty())
+        QCOMPARE(bloqueePendant, 1); // answers wait while the instruction plays
+}
+
+void TestConsigne::megaphoneSousLaSouris()
+{
+    Banc b;
+    b->Entree->hide();
+    QVERIFY(montre(b->Image3, "mega1"));
+    QEnterEvent entre(QPointF(10, 10), QPointF(10, 10), QPointF(b->Image3->mapToGlobal(QPoint(10, 10))));
+    QCoreApplication::sendEvent(b->Image3, &entre);
+    QVERIFY(montre(b->Image3, "mega2"));
+    QEvent sort(QEvent::Leave);
+    QCoreApplication::sendEvent(b->Image3, &sort);
+    QVERIFY(montre(b->Image3, "mega1"));
+}
+
+void TestConsigne::boutonsEnfonces()
+{
+    Banc b;
+    b->Entree->hide();
+    QVERIFY(montre(b->CommenceImg, "commencerh"));
+
+    // The right button swaps the picture too, without a click.
+    QTest::mousePress(b->CommenceImg, Qt::RightButton, {}, QPoint(100, 70));
+    QVERIFY(montre(b->CommenceImg, "commencerb"));
+    QTest::mouseRelease(b->CommenceImg, Qt::RightButton, {}, QPoint(100, 70));
+    QVERIFY(montre(b->CommenceImg, "commencerh"));
+    QVERIFY(b->CommenceImg->isVisible());
+
+    // Pressed inside, released outside: no game starts.
+    QTest::mousePress(b->CommenceImg, Qt::LeftButton, {}, QPoint(100, 70));
+    QVERIFY(montre(b->CommenceImg, "commencerb"));
+    QTest::mouseRelease(b->CommenceImg, Qt::LeftButton, {}, QPoint(400, 70));
+    QVERIFY(montre(b->CommenceImg, "commencerh"));
+    QVERIFY(b->CommenceImg->isVisible());
+    QVERIFY(!b->Timer2->isActive());
+
+    // The validate picture stays pressed while the answer is judged and its
+    // reply plays, and comes back up afterwards.
+    etat.typeExercice = 1;
+    etat.nombrePropose = 3;
+    b->Image2->show();
+    bool enfonceePendant = false;
+    b.sons.pendantSon = [&](const QString &) { enfonceePendant = montre(b->Image2, "validbaS"); };
+    QTest::mouseClick(b->Image2, Qt::LeftButton, {}, QPoint(60, 50));
+    QCOMPARE(b.sons.joues, QStringList{"encore"});
+    QVERIFY(enfonceePendant);
+    QVERIFY(montre(b->Image2, "validoS"));
+}
+
+void TestConsigne::clicPendantLaConsigne()
+{
+    // A click made while the instruction plays waits in the queue and is
+    // handled once the instruction has ended, when answers are judged again.
+    Banc b;
+    b->Entree->hide();
+    etat.typeExercice = 1;
+    etat.borneMin = 1;
+    etat.borneMax = 9;
+    etat.nombrePropose = 1;
+    b->creerLeBoulier();
+    b->Image2->show();
+    auto *unite1 = b->findChild<toolkit::TImage *>(QStringLiteral("unite1"));
+    QVERIFY(unite1);
+    QString valeurPendant;
+    b.sons.pendantSon = [&](const QString &nom) {
+        if (nom != QLatin1String("consigne1"))
+            return;
+        posterClic(unite1, QPoint(45, 31));
+        posterClic(b->Image2, QPoint(60, 50));
+        QThread::msleep(50); // the sound plays on; nothing is handled meanwhile
+        valeurPendant = b->Label2->caption();
+    };
+    QTest::mouseClick(b->Image3, Qt::LeftButton);
+    QCOMPARE(valeurPendant, QStringLiteral("0"));
+    QCOMPARE(b.sons.joues, QStringList{"consigne1"});
+    QCoreApplication::processEvents();
+    // The bead went up first, then the validate picture judged 1: right.
+    QCOMPARE(b.sons.joues, (QStringList{"consigne1", "bien"}));
+    QCOMPARE(etat.points, 1);
+}
+
+void TestConsigne::ticksPendantUnSon()
+{
+    // Ticks that fall due while a sound blocks the program arrive as one.
+    Banc b;
+    b->Entree->hide();
+    etat.typeExercice = 2;
+    b->Timer2->setInterval(200);
+    b->Timer2->start();
+    b.sons.pendantSon = [](const QString &) { QThread::msleep(1100); };
+    QTest::mouseClick(b->Image3, Qt::LeftButton);
+    QCOMPARE(etat.tempsEcoule, 0);
+    QElapsedTimer montre;
+    montre.start();
+    QTest::qWait(100);
+    const qint64 attendu = montre.elapsed();
+    if (attendu < 190) // the check holds only while no further tick could fall due
+        QCOMPARE(etat.tempsEcoule, 1);
+    else
+        QVERIFY(etat.tempsEcoule >= 1 && etat.tempsEcoule < 5);
+    b->Timer2->stop();
+}
+
+QTEST_MAIN(TestConsigne)
+#include "test_consigne.moc"
