@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Renders the pictures of media/images/ from their SVG sources in media/src/.
+#
+# rsvg-convert draws each picture at its exact size; ImageMagick then writes it
+# again as PNG32 so that every file is 8-bit RGBA (colour type 6) whether or not
+# the picture uses transparency, and drops the time stamps so that a new render
+# of an unchanged source gives the same bytes.
+#
+# Usage: tools/render-pictures.sh [NAME...]   (default: every media/src/*.svg)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+src=$here/media/src
+out=$here/media/images
+mkdir -p "$out"
+
+for tool in rsvg-convert convert; do
+    command -v "$tool" >/dev/null || { echo "render-pictures: $tool is missing" >&2; exit 1; }
+done
+
+if (( $# )); then
+    names=("$@")
+else
+    names=()
+    for f in "$src"/*.svg; do names+=("$(basename "$f" .svg)"); done
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for name in "${names[@]}"; do
+    svg=$src/$name.svg
+    # The picture's size is the one its SVG declares on the root element.
+    read -r w h < <(sed -n 's/.*<svg[^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$svg" | head -n 1)
+    [[ -n ${w:-} && -n ${h:-} ]] || { echo "render-pictures: no width/height in $svg" >&2; exit 1; }
+    rsvg-convert --width "$w" --height "$h" --format png "$svg" --output "$work/$name.png"
+    convert "$work/$name.png" -strip -define png:exclude-chunks=date,time "PNG32:$out/$name.png"
+    echo "$name.png: ${w}x$h"
+done
