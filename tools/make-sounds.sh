@@ -36,7 +36,9 @@ make() {
 
     # Cut the leading and trailing silences, level the peaks to -3 dBFS
     # (no clipping, some headroom) and convert to the target format.
-    sox "$raw" -r "$rate" -c 1 -b 16 -e signed-integer "$speech" \
+    # -R seeds sox's dither with a fixed number: the same text gives the same
+    # file, so a new run over unchanged texts changes nothing in git.
+    sox -R "$raw" -r "$rate" -c 1 -b 16 -e signed-integer "$speech" \
         silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse \
         norm -3
 
@@ -51,11 +53,11 @@ make() {
     fi
 
     local timed=$work/$name-timed.wav
-    sox "$speech" "$timed" "${effects[@]}" pad "$lead"
+    sox -R "$speech" "$timed" "${effects[@]}" pad "$lead"
     local spoken
     spoken=$(soxi -s "$timed")
     # sox writes no LIST chunk for a fresh PCM file, so the header stays 44 bytes.
-    sox "$timed" -r "$rate" -c 1 -b 16 -e signed-integer "$out/$name.wav" \
+    sox -R "$timed" -r "$rate" -c 1 -b 16 -e signed-integer "$out/$name.wav" \
         pad 0 "$((samples - spoken))s"
 
     local got
