@@ -36,8 +36,7 @@ std::optional<Wav> lireWav(const QByteArray &fichier)
     if (total < 12 || !fichier.startsWith("RIFF") || fichier.mid(8, 4) != "WAVE")
         return std::nullopt;
 
-    std::optional<Wav> wav;
-    bool formatLu = false;
+    std::optional<Wav> wav; // set once the format chunk has been read
     qsizetype pos = 12;
     while (total - pos >= 8) {
         const char *entete = debut + pos;
@@ -67,14 +66,15 @@ std::optional<Wav> lireWav(const QByteArray &fichier)
             case 32: lu.format.format = PA_SAMPLE_S32LE; break;
             default: return std::nullopt;
             }
+            if (canaux > PA_CHANNELS_MAX)
+                return std::nullopt;
+            lu.format.channels = quint8(canaux);
             lu.format.rate = frequence;
-            lu.format.channels = quint8(qMin<quint16>(canaux, 255));
-            if (canaux > PA_CHANNELS_MAX || !pa_sample_spec_valid(&lu.format))
+            if (!pa_sample_spec_valid(&lu.format))
                 return std::nullopt;
             wav = lu;
-            formatLu = true;
         } else if (qstrncmp(entete, "data", 4) == 0) {
-            if (!formatLu)
+            if (!wav)
                 return std::nullopt;
             const size_t trame = pa_frame_size(&wav->format);
             wav->echantillons = donnees;
@@ -140,6 +140,9 @@ public:
         if (!vidage)
             return;
         attendre([&] { return joue || !fluxBon(); }, echeance);
+        // Given up on: the callback must not outlive `joue`.
+        if (pa_operation_get_state(vidage) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(vidage);
         pa_operation_unref(vidage);
     }
 
