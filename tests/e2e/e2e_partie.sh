@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# A whole game at level 1 played as a pupil plays it: the number to set is
+# read on the screen (OCR), the beads are clicked, the validate picture
+# judges. A wrong answer, two misses ("La réponse", then "La suite"), then
+# right answers until the hundredth tick ends the game with more than 20
+# points: the box "C'est fini pour cette fois.", the end screen, the results
+# line and the next level in the file. "Continuer" leads to level 2, where
+# the pupil reads the abacus and types the number; a wrong answer turns the
+# field orange. "Quitter" in the menu records the points and ends the
+# program.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_debut "${1:-}"
+
+ELEVE="Lou Petit"
+lancer
+inscrire "$ELEVE"
+attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 1."
+
+clic_jouer
+boite_attendue "Place correctement les boules du boulier" 5 consigne-niveau1
+sleep 0.3
+garder commencer
+clic_commencer
+geometrie
+[ "$WY" -eq 0 ] || echec "la fenêtre n'est pas montée en haut de l'écran au début de la partie (y=$WY)"
+
+# lire_nombre: the number to set, 1 to 9 at level 1.
+lire_nombre() {
+    NOMBRE=$(nombre_a_placer)
+    [[ "$NOMBRE" =~ ^[1-9]$ ]]
+}
+attendre 5 lire_nombre || echec "aucun nombre à placer lisible (« $NOMBRE »)"
+sleep 0.3
+garder partie-niveau1
+
+# The first number: a wrong answer, twice. The number stays and "La
+# réponse" comes with the second miss only.
+n=$NOMBRE
+faux=$((n % 9 + 1))
+regler_tige unite "$faux"
+capture "$TMPIMG/ecran.png"
+[ "$(lire_boulier "$TMPIMG/ecran.png")" = "$faux" ] || echec "le boulier ne montre pas $faux"
+clic_valider
+sleep 4 # "encore" is spoken
+lire_nombre && [ "$NOMBRE" = "$n" ] || echec "le nombre a changé après une mauvaise réponse ($n → $NOMBRE)"
+! la_reponse_visible || echec "« La réponse » est apparue dès la première erreur"
+clic_valider
+attendre 8 la_reponse_visible || echec "« La réponse » n'est pas apparue après la deuxième erreur"
+note "deux erreurs sur $n : « La réponse » apparaît"
+clic_la_reponse
+attendre 3 la_suite_visible || echec "« La suite » n'est pas apparue"
+capture "$TMPIMG/ecran.png"
+[ "$(lire_boulier "$TMPIMG/ecran.png")" = "$n" ] || echec "« La réponse » ne montre pas $n sur le boulier"
+garder la-reponse
+clic_la_suite
+attendre 3 lire_nombre || echec "pas de nouveau nombre après « La suite »"
+[ "$NOMBRE" != "$n" ] || echec "« La suite » a reproposé $n"
+! la_suite_visible || echec "« La suite » reste affichée"
+
+# Right answers until the game ends. Each new number is noticed by a change
+# of the digits' picture, then read by OCR once.
+points=0
+a_repos=""
+juge_inconnu=0
+while ! boite_ouverte; do
+    lire_nombre || { sleep 0.2; continue; }
+    n=$NOMBRE
+    empreinte=$(empreinte_nombre)
+    # shellcheck disable=SC2086 # empty when the beads must be looked at
+    regler_tige unite "$n" $a_repos
+    boite_ouverte && break
+    clic_valider
+    nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
+    if attendre 8 nombre_change; then
+        # A box: the game ended, maybe before this answer was judged.
+        [ -z "$BOITE" ] || { juge_inconnu=1; break; }
+        points=$((points + 1))
+        a_repos="0 0" # each new number comes with the abacus at rest
+        continue
+    fi
+    note "le nombre $n n'a pas été accepté ; nouvel essai"
+    a_repos=""
+done
+attendre_boite 10
+import -window "$BOITE" "$ART/$SCENARIO-fin-de-partie.png"
+boite_attendue "C'est fini pour cette fois." 1
+sleep 0.3
+if [ "$juge_inconnu" = 1 ] && lire_nombre && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
+note "fin de la partie : $points points"
+[ "$points" -gt 20 ] || echec "seulement $points bonnes réponses en une partie : il en faut plus de 20"
+
+# The end screen, the points on the gauge, the file, the title.
+capture "$TMPIMG/ecran.png"
+mapfile -t c < <(pixels "$TMPIMG/ecran.png" $((FIX + 10)) $((FIY + 200)))
+couleur_proche "${c[0]}" 128,255,0 || echec "l'écran de fin n'est pas affiché (${c[0]})"
+contient "$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 49 + 70)) $((FIY + 55 + 20)) 125 54)" "Continuer" || echec "« Continuer » absent"
+garder ecran-de-fin
+[ "$(score_jauge)" = "$points" ] || echec "la jauge montre « $(score_jauge) » points, attendu $points"
+contenu_attendu "$(fichier_eleve "$ELEVE")" "*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : $points points.\r\n"
+attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
+
+# Level 2: the abacus shows a number, the pupil types it.
+clic_continuer
+boite_attendue "Écris le nombre représenté." 5 consigne-niveau2
+clic_commencer
+lire_lu() {
+    capture "$TMPIMG/ecran.png"
+    LU=$(lire_boulier "$TMPIMG/ecran.png" 2>/dev/null) && [ "$LU" -ge 1 ] && [ "$LU" -le 9 ]
+}
+attendre 5 lire_lu || echec "le boulier ne montre aucun nombre de 1 à 9"
+couleur_proche "$(couleur_champ)" 255,255,255 || echec "le champ de réponse n'est pas blanc"
+garder partie-niveau2
+
+# Enter on an empty field: "Tu n'as rien écris".
+touche Return
+boite_attendue "Tu n'as rien écris" 5
+# A wrong answer turns the field orange; the number stays.
+m=$LU
+taper "$((m % 9 + 1))"
+touche Return
+champ_orange() { couleur_proche "$(couleur_champ)" 251,167,12; }
+attendre 3 champ_orange || echec "le champ n'est pas devenu orange après une mauvaise réponse ($(couleur_champ))"
+garder champ-orange
+sleep 3.5 # "encore"
+lire_lu && [ "$LU" = "$m" ] || echec "le nombre montré a changé après une mauvaise réponse"
+# The pupil empties the field with a double click and types the number.
+double_clic_client $((P2X + 618 + 71)) $((P2Y + 326 + 36))
+points2=0
+for _ in 1 2 3; do
+    taper "$m"
+    touche Return
+    nouveau_lu() { lire_lu && [ "$LU" != "$m" ]; }
+    attendre 6 nouveau_lu || echec "la réponse juste $m n'a pas amené de nouveau nombre"
+    points2=$((points2 + 1))
+    champ_blanc() { couleur_proche "$(couleur_champ)" 255,255,255; }
+    attendre 2 champ_blanc || echec "le champ n'est pas redevenu blanc au nombre suivant"
+    m=$LU
+done
+note "niveau 2 : $points2 bonnes réponses"
+
+# "Quitter" in the "Fichier" menu records the points and ends the program.
+menu Fichier 4
+attendre_fin_programme
+contenu_attendu "$(fichier_eleve "$ELEVE")" \
+    "*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : $points points.\r\nNiveau 2 : $points2 points.\r\n"

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Two things xdotool cannot do under a bare X server, for the end-to-end
+scenarios.
+
+    x11.py fermer WINDOW_ID
+        Asks a window to close, as a window manager's close button does: sends
+        it the WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol. There is
+        no window manager to do it, and xdotool's windowclose destroys the
+        window instead, which skips the program's own closing.
+
+    x11.py tenir
+        Holds a connection to the X server until killed, printing "ok" once
+        connected. Xvfb resets itself whenever its last client leaves, and a
+        program that connects during that reset fails to start; a scenario
+        keeps one connection open for its whole length.
+"""
+import ctypes
+import ctypes.util
+import signal
+import sys
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "tenir":
+        tenir()
+    elif len(sys.argv) == 3 and sys.argv[1] == "fermer":
+        fermer(int(sys.argv[2], 0))
+    else:
+        sys.exit("usage: x11.py fermer WINDOW_ID | x11.py tenir")
+
+
+def bibliotheque():
+    nom = ctypes.util.find_library("X11") or "libX11.so.6"
+    x11 = ctypes.CDLL(nom)
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def ouvrir(x11):
+    affichage = x11.XOpenDisplay(None)
+    if not affichage:
+        sys.exit("x11.py: cannot open the X display")
+    return affichage
+
+
+def tenir():
+    x11 = bibliotheque()
+    ouvrir(x11)
+    print("ok", flush=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    while True:
+        signal.pause()
+
+
+def fermer(fenetre):
+    x11 = bibliotheque()
+    affichage = ouvrir(x11)
+    evenement = XEvent()
+    message = evenement.xclient
+    message.type = 33  # ClientMessage
+    message.send_event = 1
+    message.window = fenetre
+    message.message_type = x11.XInternAtom(affichage, b"WM_PROTOCOLS", 0)
+    message.format = 32
+    message.data[0] = x11.XInternAtom(affichage, b"WM_DELETE_WINDOW", 0)
+    message.data[1] = 0  # CurrentTime
+    if not x11.XSendEvent(affichage, fenetre, 0, 0, ctypes.byref(evenement)):
+        sys.exit("x11.py: the message could not be sent")
+    x11.XFlush(affichage)
+    x11.XCloseDisplay(affichage)
+
+
+if __name__ == "__main__":
+    main()
