@@ -25,7 +25,8 @@ void enregistrerAtomique(const QString &chemin, const QByteArray &contenu);
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
 
-// True when `chemin` is an existing regular file (a folder does not count).
+// True when `chemin` is an existing regular file or a link to one (a folder,
+// a pipe or a device does not count).
 bool estFichier(const QString &chemin);
 
 // Called by enregistrerAtomique between writing the first half of the content

@@ -1,6 +1,8 @@
 #include "players/noms.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace noms {
 
@@ -32,7 +34,7 @@ bool nomDeFichierSur(const QString &nom)
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
             return false;
     }
-    return (nom + extensionParametres).toUtf8().size() <= octetsMaxNomFichier;
+    return nom.toUtf8().size() <= octetsMaxNomFichier;
 }
 
 Refus refusInscription(const QString &nom, bool existe)
@@ -43,7 +45,7 @@ Refus refusInscription(const QString &nom, bool existe)
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
-    if (!nomDeFichierSur(nom))
+    if (!nomDeFichierSur(nom) || (nom + extensionParametres).toUtf8().size() > octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))
         return Refus::Reserve;
@@ -54,12 +56,25 @@ Refus refusInscription(const QString &nom, bool existe)
 
 void trierNoms(QStringList &liste)
 {
-    std::sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-        const int c = replie(a).compare(replie(b));
+    // Each name folded and encoded once, not at every comparison: a school
+    // lists thousands of pupils.
+    struct Cle {
+        QString repliee;
+        QByteArray octets;
+        QString nom;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(liste.size()));
+    for (const QString &nom : std::as_const(liste))
+        cles.push_back({replie(nom), nom.toUtf8(), nom});
+    std::sort(cles.begin(), cles.end(), [](const Cle &a, const Cle &b) {
+        const int c = a.repliee.compare(b.repliee);
         if (c != 0)
             return c < 0;
-        return a.toUtf8() < b.toUtf8();
+        return a.octets < b.octets;
     });
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        liste[i] = std::move(cles[std::size_t(i)].nom);
 }
 
 } // namespace noms

@@ -11,12 +11,13 @@ inline constexpr char16_t aucunJoueur[] = u"null";
 
 // True when the name can stand as one file name inside the data folder: not
 // empty, not "." or "..", no slash, backslash or colon, no control character,
-// and short enough that its parameters file ("name.param") still fits the
-// file system's 255-byte limit on a file name.
+// at most 255 bytes in UTF-8. Only such a name is loaded or saved.
 bool nomDeFichierSur(const QString &nom);
 
 // Why registration refuses a name, or Accepte. `existe` tells whether a
-// regular file of that name is already in the data folder.
+// regular file of that name is already in the data folder. Registration also
+// needs the parameters file "name.param" to fit in 255 bytes (names of at
+// most 249 bytes): NonSur otherwise.
 enum class Refus { Accepte, Vide, UnEspace, Invite, Existe, NonSur, Reserve };
 Refus refusInscription(const QString &nom, bool existe);
 

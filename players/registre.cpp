@@ -29,10 +29,11 @@ void TForm1::Toutdebut()
     QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
     QStringList eleves;
     const QDir dossier(etat.dossierEleves);
-    const auto entrees = dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Unsorted);
+    // Regular files only, hidden ones included: a folder, a pipe or a device
+    // is no pupil.
+    const auto entrees = dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entree : entrees) {
-        if (!entree.isDir())
+        if (entree.isFile())
             eleves.append(entree.fileName());
     }
     noms::trierNoms(eleves);

@@ -9,16 +9,20 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace {
 
+// The memo's lines exactly as they stand. The plain-text view would turn
+// no-break spaces into spaces and line separators into line breaks, and so
+// change a line of the history at each save.
 QStringList lignesDuMemo(const QPlainTextEdit *memo)
 {
-    const QString texte = memo->toPlainText();
+    const QString texte = memo->document()->toRawText();
     if (texte.isEmpty())
         return {};
-    return texte.split(QLatin1Char('\n'));
+    return texte.split(QChar::ParagraphSeparator);
 }
 
 } // namespace
