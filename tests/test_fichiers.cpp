@@ -1,0 +1,288 @@
+// The layer under the pupils' files, without any window: reading and writing
+// lines, the save that never leaves half a file, and which names may reach
+// the file system.
+#include "players/fichiers.h"
+#include "players/noms.h"
+#include "tests/outils_eleves.h"
+#include "toolkit/erreurs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Every entry of a folder, hidden ones included, sorted.
+QStringList entrees(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestFichiers : public QObject {
+    Q_OBJECT
+private slots:
+    void lireLignes_data();
+    void lireLignes();
+    void ecrireLignes();
+    void enregistrerRemplaceEnEntier_data();
+    void enregistrerRemplaceEnEntier();
+    void enregistrerEchoue_data();
+    void enregistrerEchoue();
+    void interruptionAuMilieu();
+    void nomDeFichierSur_data();
+    void nomDeFichierSur();
+    void refusInscription_data();
+    void refusInscription();
+    void trierNoms_data();
+    void trierNoms();
+};
+
+void TestFichiers::lireLignes_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("vide") << QByteArray() << QStringList{};
+    QTest::addRow("CR LF") << QByteArray("*_*\r\n3\r\nTes résultats :\r\n") << QStringList{"*_*", "3", "Tes résultats :"};
+    QTest::addRow("LF seul") << QByteArray("*_*\n3\nTes résultats :\n") << QStringList{"*_*", "3", "Tes résultats :"};
+    QTest::addRow("CR seul") << QByteArray("*_*\r3\rTes résultats :\r") << QStringList{"*_*", "3", "Tes résultats :"};
+    QTest::addRow("mélangés") << QByteArray("a\r\nb\nc\rd\r\n") << QStringList{"a", "b", "c", "d"};
+    QTest::addRow("dernière ligne sans fin") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::addRow("ligne vide gardée") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::addRow("une seule ligne vide") << QByteArray("\r\n") << QStringList{""};
+    QTest::addRow("LF puis CR: deux fins") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::addRow("CR CR LF: deux fins") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::addRow("vides en fin") << QByteArray("a\n\n\n") << QStringList{"a", "", ""};
+    QTest::addRow("UTF-8 et espace insécable") << QByteArray("Zoé\xc2\xa0:\r\nÈve") << QStringList{"Zoé\u00a0:", "Ève"};
+}
+
+void TestFichiers::lireLignes()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, lignes);
+    QCOMPARE(fichiers::lireLignes(contenu), lignes);
+}
+
+void TestFichiers::ecrireLignes()
+{
+    QCOMPARE(fichiers::ecrireLignes({}), QByteArray());
+    QCOMPARE(fichiers::ecrireLignes({"*_*", "1", "Tes résultats :"}), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+    // Empty lines, first, inner and last, all come back as written.
+    const QStringList lignes{"", "Zoé", "", "Niveau 3 : 21 points.", ""};
+    const QByteArray contenu = fichiers::ecrireLignes(lignes);
+    QCOMPARE(contenu, QByteArray("\r\nZoé\r\n\r\nNiveau 3 : 21 points.\r\n\r\n"));
+    QCOMPARE(fichiers::lireLignes(contenu), lignes);
+}
+
+void TestFichiers::enregistrerRemplaceEnEntier_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("nom court") << QStringLiteral("Zoé");
+    QTest::addRow("nom de 248 octets") << nomDe(248);
+    // From 249 bytes on, the temporary name "name.XXXXXX" no longer fits
+    // the 255 bytes of a file name.
+    QTest::addRow("nom de 249 octets") << nomDe(249);
+    QTest::addRow("nom.param de 255 octets") << nomDe(249) + QStringLiteral(".param");
+    QTest::addRow("nom de 255 octets") << nomDe(255);
+}
+
+void TestFichiers::enregistrerRemplaceEnEntier()
+{
+    QFETCH(QString, nom);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QLatin1Char('/') + nom;
+
+    fichiers::enregistrerAtomique(chemin, "*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 4 points.\r\n");
+    QCOMPARE(lireTout(chemin), QByteArray("*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 4 points.\r\n"));
+    // A shorter content replaces the longer one whole: nothing of the old
+    // file is left at its end.
+    fichiers::enregistrerAtomique(chemin, "*_*\r\n2\r\n");
+    QCOMPARE(lireTout(chemin), QByteArray("*_*\r\n2\r\n"));
+    fichiers::enregistrerAtomique(chemin, QByteArray());
+    QCOMPARE(QFileInfo(chemin).size(), 0);
+    // No temporary file is left beside it.
+    QCOMPARE(entrees(tmp.path()), QStringList{nom});
+    QCOMPARE(fichiers::lireFichier(chemin), QByteArray());
+}
+
+void TestFichiers::enregistrerEchoue_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addRow("un dossier à la place du fichier") << QStringLiteral("dossier");
+    QTest::addRow("dossier absent") << QStringLiteral("absent");
+    QTest::addRow("nom trop long") << QStringLiteral("long");
+}
+
+void TestFichiers::enregistrerEchoue()
+{
+    // Failures that hold for root too: permission bits stop no write there.
+    QFETCH(QString, cas);
+    QTemporaryDir tmp;
+    QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    if (cas == QLatin1String("dossier"))
+        QVERIFY(QDir().mkpath(chemin + QStringLiteral("/dedans")));
+    else if (cas == QLatin1String("absent"))
+        chemin = tmp.path() + QStringLiteral("/absent/Zoé");
+    else
+        chemin = tmp.path() + QLatin1Char('/') + nomDe(256);
+    const QStringList avant = entrees(tmp.path());
+
+    bool leve = false;
+    try {
+        fichiers::enregistrerAtomique(chemin, "*_*\r\n1\r\n");
+    } catch (const toolkit::Erreur &e) {
+        leve = true;
+        QVERIFY2(e.texte().contains(chemin), qPrintable(e.texte()));
+    }
+    QVERIFY(leve);
+    QCOMPARE(entrees(tmp.path()), avant);
+    if (cas == QLatin1String("dossier"))
+        QCOMPARE(entrees(chemin), QStringList{"dedans"});
+
+    leve = false;
+    try {
+        fichiers::lireFichier(tmp.path() + QStringLiteral("/personne"));
+    } catch (const toolkit::Erreur &e) {
+        leve = true;
+        QVERIFY(e.texte().contains(QStringLiteral("personne")));
+    }
+    QVERIFY(leve);
+}
+
+void TestFichiers::interruptionAuMilieu()
+{
+    // A crash in the middle of a save: at that moment the file on disk must
+    // still be the old one, whole; and when the save is abandoned there, the
+    // old file stays and nothing else is left in the folder.
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    const QByteArray ancien("*_*\r\n3\r\nTes résultats :\r\nNiveau 3 : 12 points.\r\n");
+    QByteArray nouveau("*_*\r\n4\r\nTes résultats :\r\nNiveau 3 : 12 points.\r\n");
+    for (int i = 0; i < 2000; ++i)
+        nouveau += "Niveau 3 : 21 points.\r\n";
+    ecrireFichier(chemin, ancien);
+
+    QByteArray surLeDisque;
+    int appels = 0;
+    fichiers::auMilieuDeLEcriture = [&] {
+        ++appels;
+        surLeDisque = lireTout(chemin);
+        throw toolkit::Erreur(QStringLiteral("panne simulée"));
+    };
+    bool leve = false;
+    try {
+        fichiers::enregistrerAtomique(chemin, nouveau);
+    } catch (const toolkit::Erreur &e) {
+        leve = e.texte() == QStringLiteral("panne simulée");
+    }
+    fichiers::auMilieuDeLEcriture = nullptr;
+    QVERIFY(leve);
+    QCOMPARE(appels, 1);
+    QCOMPARE(surLeDisque, ancien);
+    QCOMPARE(lireTout(chemin), ancien);
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
+
+    // The same save, not interrupted, writes the new content whole.
+    fichiers::auMilieuDeLEcriture = [&] { surLeDisque = lireTout(chemin); };
+    fichiers::enregistrerAtomique(chemin, nouveau);
+    fichiers::auMilieuDeLEcriture = nullptr;
+    QCOMPARE(surLeDisque, ancien);
+    QCOMPARE(lireTout(chemin), nouveau);
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
+}
+
+void TestFichiers::nomDeFichierSur_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("sur");
+    QTest::addRow("simple") << QStringLiteral("Zoé") << true;
+    QTest::addRow("espaces et accents") << QStringLiteral("Jean-Éric  Ñúñez") << true;
+    QTest::addRow("un espace") << QStringLiteral(" ") << true;
+    QTest::addRow("point au milieu") << QStringLiteral("a.b") << true;
+    QTest::addRow("trois points") << QStringLiteral("...") << true;
+    QTest::addRow("commence par un point") << QStringLiteral(".cache") << true;
+    QTest::addRow("249 octets") << nomDe(249) << true;
+    QTest::addRow("255 octets") << nomDe(255) << true;
+    QTest::addRow("vide") << QString() << false;
+    QTest::addRow(".") << QStringLiteral(".") << false;
+    QTest::addRow("..") << QStringLiteral("..") << false;
+    QTest::addRow("barre") << QStringLiteral("a/b") << false;
+    QTest::addRow("barre seule") << QStringLiteral("/") << false;
+    QTest::addRow("contre-barre") << QStringLiteral("a\\b") << false;
+    QTest::addRow("deux-points") << QStringLiteral("c:b") << false;
+    QTest::addRow("remonte") << QStringLiteral("../Zoé") << false;
+    QTest::addRow("tabulation") << QStringLiteral("a\tb") << false;
+    QTest::addRow("retour à la ligne") << QStringLiteral("Zoé\n") << false;
+    QTest::addRow("caractère nul") << QString(QChar(0)) << false;
+    QTest::addRow("DEL") << QStringLiteral("a\x7f") << false;
+    QTest::addRow("256 octets") << nomDe(256) << false;
+}
+
+void TestFichiers::nomDeFichierSur()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, sur);
+    QCOMPARE(noms::nomDeFichierSur(nom), sur);
+}
+
+void TestFichiers::refusInscription_data()
+{
+    using noms::Refus;
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<Refus>("refus");
+    QTest::addRow("accepté") << QStringLiteral("Zoé") << false << Refus::Accepte;
+    QTest::addRow("deux espaces") << QStringLiteral("  ") << false << Refus::Accepte;
+    QTest::addRow("null en majuscules") << QStringLiteral("Null") << false << Refus::Accepte;
+    QTest::addRow("vide") << QString() << false << Refus::Vide;
+    QTest::addRow("un espace") << QStringLiteral(" ") << false << Refus::UnEspace;
+    QTest::addRow("invite") << QStringLiteral("Inscrire nouveau joueur ici.") << false << Refus::Invite;
+    QTest::addRow("existe") << QStringLiteral("Zoé") << true << Refus::Existe;
+    QTest::addRow("barre") << QStringLiteral("a/b") << false << Refus::NonSur;
+    QTest::addRow("null") << QStringLiteral("null") << false << Refus::Reserve;
+    // "name.param" must fit the 255 bytes of a file name too.
+    QTest::addRow("249 octets") << nomDe(249) << false << Refus::Accepte;
+    QTest::addRow("250 octets") << nomDe(250) << false << Refus::NonSur;
+}
+
+void TestFichiers::refusInscription()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, existe);
+    QFETCH(noms::Refus, refus);
+    QCOMPARE(noms::refusInscription(nom, existe), refus);
+}
+
+void TestFichiers::trierNoms_data()
+{
+    QTest::addColumn<QStringList>("entree");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::addRow("casse et accents repliés, puis octets")
+        << QStringList{"zoé", "Ève", "Zoe", "emile", "Bob", "Émile", "bob", "Ada", "Zoë"}
+        << QStringList{"Ada", "Bob", "bob", "emile", "Émile", "Ève", "Zoe", "Zoë", "zoé"};
+    QTest::addRow("préfixe avant suite") << QStringList{"Léa Martin", "Lea", "Léa", "lea"}
+                                          << QStringList{"Lea", "Léa", "lea", "Léa Martin"};
+    QTest::addRow("extensions et points") << QStringList{"notes.txt", ".cache", "Noé", "Nathan"}
+                                           << QStringList{".cache", "Nathan", "Noé", "notes.txt"};
+    // "é" typed precomposed or as "e" and a combining accent: same letters,
+    // still a total order.
+    QTest::addRow("formes de l'accent") << QStringList{"Le\u0301a", "L\u00e9a", "Lea"}
+                                         << QStringList{"Lea", "Le\u0301a", "L\u00e9a"};
+}
+
+void TestFichiers::trierNoms()
+{
+    QFETCH(QStringList, entree);
+    QFETCH(QStringList, attendu);
+    noms::trierNoms(entree);
+    QCOMPARE(entree, attendu);
+    // The order does not depend on where the names started.
+    std::reverse(attendu.begin(), attendu.end());
+    noms::trierNoms(attendu);
+    QCOMPARE(attendu, entree);
+}
+
+QTEST_GUILESS_MAIN(TestFichiers)
+#include "test_fichiers.moc"
