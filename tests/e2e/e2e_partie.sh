@@ -119,9 +119,10 @@ m=$LU
 taper "$((m % 9 + 1))"
 touche Return
 champ_orange() { couleur_proche "$(couleur_champ)" 251,167,12; }
-attendre 3 champ_orange || echec "le champ n'est pas devenu orange après une mauvaise réponse ($(couleur_champ))"
+# The window is drawn again once "encore" has been spoken.
+attendre 8 champ_orange || echec "le champ n'est pas devenu orange après une mauvaise réponse ($(couleur_champ))"
 garder champ-orange
-sleep 3.5 # "encore"
+sleep 0.3
 lire_lu && [ "$LU" = "$m" ] || echec "le nombre montré a changé après une mauvaise réponse"
 # The pupil empties the field with a double click and types the number.
 double_clic_client $((P2X + 618 + 71)) $((P2Y + 326 + 36))
