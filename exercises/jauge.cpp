@@ -12,6 +12,20 @@ JaugeLabel::JaugeLabel(QWidget *parent) : toolkit::TLabel(parent, false)
     mettreAJourNomAccessible();
 }
 
+namespace {
+
+// A rectangle given by its left, top, right and bottom edges, the right and
+// bottom ones excluded: its outline runs along the pixels left..right - 1 and
+// top..bottom - 1. So the 3-pixel frame of the whole gauge shows two pixels on
+// every side and the bar fits just inside it. Qt strokes a QRect one pixel
+// beyond its right and bottom, hence the width and height one short.
+void rectangle(QPainter &p, int gauche, int haut, int droite, int bas)
+{
+    p.drawRect(QRect(gauche, haut, droite - gauche - 1, bas - haut - 1));
+}
+
+} // namespace
+
 QFont JaugeLabel::policeDuScore()
 {
     // 48 points on a 96 dpi screen, fixed in pixels so the score keeps its
@@ -58,7 +72,7 @@ void JaugeLabel::paintEvent(QPaintEvent *)
     // The whole gauge, outlined with a 3-pixel aqua pen.
     p.setPen(QPen(QColor(0, 255, 255), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(couleur_);
-    p.drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    rectangle(p, 0, 0, W, H);
 
     // The time bar rising from the bottom. For 0 and 1 tick its top edge is
     // at or below its bottom edge: nothing is drawn then.
@@ -67,7 +81,7 @@ void JaugeLabel::paintEvent(QPaintEvent *)
     if (haut < bas) {
         p.setPen(QPen(QColor(255, 0, 0), 1));
         p.setBrush(QColor(0, 255, 0));
-        p.drawRect(QRect(QPoint(2, haut), QPoint(W - 3, bas - 1)));
+        rectangle(p, 2, haut, W - 2, bas);
     }
 
     if (score_) {
