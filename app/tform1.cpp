@@ -290,6 +290,8 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
             c = QChar(13);
         else if (touche->key() == Qt::Key_Backspace)
             c = QChar(8);
+        else if (touche->key() == Qt::Key_Delete)
+            return false; // it carries a control character (127) yet is no typed character: the field handles it
         else if (touche->text().size() == 1)
             c = touche->text().at(0);
         else
