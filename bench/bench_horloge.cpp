@@ -1,0 +1,122 @@
+// How long a game really lasts at level 1, with the real game clock and no
+// sound: 100 ticks of 1137 ms should make 113.7 s. One run takes about two
+// minutes; the counters give the measured length, the error in per cent and
+// the shortest and longest tick.
+#include "app/gamestate.h"
+#include "app/tform1.h"
+#include "media/son.h"
+#include "toolkit/boites.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double attendu = 113.7; // seconds: 100 ticks of level 1
+
+// The boxes are answered at once; the end-of-game one marks the end.
+class BoitesMuettes final : public toolkit::Boites {
+public:
+    void message(QWidget *, const QString &texte) override
+    {
+        if (texte == QLatin1String("C'est fini pour cette fois.") && fin)
+            fin();
+    }
+    void erreur(QWidget *, const QString &texte) override { erreurs << texte; }
+    std::function<void()> fin;
+    QStringList erreurs;
+};
+
+// No answer is given, so nothing should play; counted to be sure.
+class SonsMuets final : public media::LecteurSon {
+public:
+    void jouer(const QByteArray &) override { ++joues; }
+    int joues = 0;
+};
+
+void partieNiveau1(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString ancien = QDir::currentPath();
+        QTemporaryDir dossier;
+        QDir::setCurrent(dossier.path());
+        remettreEtatInitial();
+        BoitesMuettes boites;
+        SonsMuets sons;
+        toolkit::installerBoites(&boites);
+        media::installerLecteurSon(&sons);
+        {
+            TForm1 fenetre;
+            fenetre.show();
+            etat.niveau = 1;
+            fenetre.jouer();
+
+            QEventLoop boucle;
+            QElapsedTimer chrono;
+            std::vector<qint64> ticks; // ns since the start
+            qint64 finNs = -1;
+            // Connected after the window's own handler, so it sees each tick
+            // once the handler is done; the end box comes inside the 100th.
+            QObject::connect(fenetre.Timer2, &QTimer::timeout, &boucle, [&] { ticks.push_back(chrono.nsecsElapsed()); });
+            boites.fin = [&] {
+                finNs = chrono.nsecsElapsed();
+                boucle.quit();
+            };
+            QTimer::singleShot(int(attendu * 1000 * 1.5), &boucle, &QEventLoop::quit); // never hang
+
+            chrono.start();
+            fenetre.CommenceImgClick();
+            boucle.exec();
+
+            if (finNs < 0 || etat.tempsEcoule != 100) {
+                state.SkipWithError("the game did not end");
+                break;
+            }
+            const double mesure = finNs / 1e9;
+            std::vector<double> ecarts; // between ticks, in ms
+            for (std::size_t i = 1; i < ticks.size(); ++i)
+                ecarts.push_back((ticks[i] - ticks[i - 1]) / 1e6);
+            state.SetIterationTime(mesure);
+            state.counters["mesure_s"] = mesure;
+            state.counters["attendu_s"] = attendu;
+            state.counters["ecart_pct"] = (mesure - attendu) / attendu * 100.0;
+            state.counters["ticks"] = double(etat.tempsEcoule);
+            state.counters["tick_min_ms"] = ecarts.empty() ? 0 : *std::min_element(ecarts.begin(), ecarts.end());
+            state.counters["tick_max_ms"] = ecarts.empty() ? 0 : *std::max_element(ecarts.begin(), ecarts.end());
+            state.counters["sons"] = sons.joues;
+            std::fprintf(stderr, "Partie au niveau 1 : %.3f s mesurées pour %.1f s attendues, écart %+.3f %%.\n", mesure,
+                         attendu, (mesure - attendu) / attendu * 100.0);
+        }
+        toolkit::installerBoites(nullptr);
+        media::installerLecteurSon(nullptr);
+        QDir::setCurrent(ancien);
+    }
+}
+
+BENCHMARK(partieNiveau1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
