@@ -34,10 +34,14 @@ QFont police(const char *famille, int pixels, bool gras = false, bool italique =
 
 void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
 {
+    // Active and inactive only: a disabled control keeps the style's greyed
+    // colours, so "Jouer" looks disabled until a pupil is chosen.
     QPalette pal = w->palette();
-    pal.setColor(role, couleur);
-    if (role == QPalette::Text)
-        pal.setColor(QPalette::WindowText, couleur);
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(groupe, role, couleur);
+        if (role == QPalette::Text)
+            pal.setColor(groupe, QPalette::WindowText, couleur);
+    }
     w->setPalette(pal);
 }
 

@@ -35,7 +35,7 @@ for n in $(seq 91 120); do
     fi
 done
 [ -n "$affichage" ] || { echo "Aucun numéro d'affichage X libre." >&2; exit 1; }
-Xvfb "$affichage" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$affichage" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 50); do
     if xdpyinfo -display "$affichage" >/dev/null 2>&1; then break; fi
