@@ -186,6 +186,13 @@ void TestBoulier::construction()
     for (int n = 1; n <= 7; ++n)
         tops << perle(b, QStringLiteral("dizai"), n)->y();
     QCOMPARE(tops, (QList<int>{305, 365, 425, 485, 545, 36, 96}));
+    // And against the beam, all seven at once.
+    b->montrerBoules(QStringLiteral("dizai"), 15);
+    tops.clear();
+    for (int n = 1; n <= 7; ++n)
+        tops << perle(b, QStringLiteral("dizai"), n)->y();
+    QCOMPARE(tops, (QList<int>{250, 310, 370, 430, 490, 102, 163}));
+    b->creerLeBoulier();
 
     QCOMPARE(etat.nbBoules, 7);
     QCOMPARE(b->DynImage, perle(b, QStringLiteral("centa"), 7));

@@ -1,0 +1,134 @@
+// What the abacus costs on the real window: a whole rebuild with the 21
+// decodes of the bead picture, the showing of a number (a rebuild too), and
+// one click on a bead with the reading of the rods and the counters. One
+// decode of the bead picture alone tells how much of a rebuild is decoding.
+#include "app/gamestate.h"
+#include "app/tform1.h"
+#include "media/ressources.h"
+#include "toolkit/boites.h"
+#include "toolkit/composants.h"
+#include "toolkit/recherche.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace {
+
+// No box may wait for an answer while the clock runs.
+class BoitesMuettes : public toolkit::Boites {
+public:
+    void message(QWidget *, const QString &) override {}
+    void erreur(QWidget *, const QString &) override {}
+};
+
+TForm1 *fenetre = nullptr;
+
+// Lets the window paint what changed, outside the measured time, so that
+// pending repaints do not pile up from one iteration to the next.
+void laisserPeindre(benchmark::State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_creerLeBoulier(benchmark::State &state)
+{
+    etat.typeExercice = 1;
+    for (auto _ : state) {
+        fenetre->creerLeBoulier();
+        benchmark::DoNotOptimize(fenetre->DynImage);
+        laisserPeindre(state);
+    }
+}
+BENCHMARK(BM_creerLeBoulier)->Unit(benchmark::kMicrosecond);
+
+void BM_afficherNombre(benchmark::State &state)
+{
+    etat.typeExercice = 2;
+    constexpr std::array<int, 7> nombres{1234, 999, 5, 1599, 2000, 0, 10};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        fenetre->afficherNombre(nombres[i]);
+        i = (i + 1) % nombres.size();
+        benchmark::DoNotOptimize(fenetre->DynImage);
+        laisserPeindre(state);
+    }
+}
+BENCHMARK(BM_afficherNombre)->Unit(benchmark::kMicrosecond);
+
+// A left press and release delivered to the bead as the pointer would: the
+// click runs clicDynImage, which moves the rod, reads the three rods for
+// Label2 and again for the counters. Bead 5 of the units rod alternately
+// raises the whole lower deck and drops back alone.
+void BM_clicBoule(benchmark::State &state)
+{
+    etat.typeExercice = 1;
+    fenetre->creerLeBoulier();
+    auto *bille = toolkit::trouver<toolkit::TImage>(fenetre, u"unite5");
+    if (!bille) {
+        state.SkipWithError("pas de boule unite5");
+        return;
+    }
+    const QPointF ici(45, 31);
+    const QPointF global = bille->mapToGlobal(ici);
+    for (auto _ : state) {
+        QMouseEvent appui(QEvent::MouseButtonPress, ici, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bille, &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ici, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bille, &relache);
+        benchmark::DoNotOptimize(fenetre->Label2->caption().size());
+        laisserPeindre(state);
+    }
+    if (etat.nomTige != QLatin1String("unite"))
+        state.SkipWithError("le clic n'a pas atteint la boule");
+}
+BENCHMARK(BM_clicBoule)->Unit(benchmark::kMicrosecond);
+
+void BM_decoderBoule(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QPixmap dessin = media::image(QStringLiteral("boule"));
+        benchmark::DoNotOptimize(dessin);
+    }
+}
+BENCHMARK(BM_decoderBoule)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    // The window creates its data folder under the current directory.
+    const QString ancienDossier = QDir::currentPath();
+    QTemporaryDir dossier;
+    QDir::setCurrent(dossier.path());
+    BoitesMuettes boites;
+    toolkit::installerBoites(&boites);
+    remettreEtatInitial();
+    {
+        TForm1 f;
+        f.show();
+        f.Entree->hide();
+        f.CommenceImg->hide();
+        QCoreApplication::processEvents();
+        fenetre = &f;
+        benchmark::RunSpecifiedBenchmarks();
+        fenetre = nullptr;
+    }
+    benchmark::Shutdown();
+    toolkit::installerBoites(nullptr);
+    QDir::setCurrent(ancienDossier);
+    return 0;
+}
