@@ -9,7 +9,7 @@
 #include "toolkit/composants.h"
 #include "toolkit/recherche.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/banc_qt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,31 +104,25 @@ BENCHMARK(BM_decoderBoule)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    // The window creates its data folder under the current directory.
-    const QString ancienDossier = QDir::currentPath();
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    BoitesMuettes boites;
-    toolkit::installerBoites(&boites);
-    remettreEtatInitial();
-    {
-        TForm1 f;
-        f.show();
-        f.Entree->hide();
-        f.CommenceImg->hide();
-        QCoreApplication::processEvents();
-        fenetre = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        fenetre = nullptr;
-    }
-    benchmark::Shutdown();
-    toolkit::installerBoites(nullptr);
-    QDir::setCurrent(ancienDossier);
-    return 0;
+    return executerBancs(argc, argv, [] {
+        // The window creates its data folder under the current directory.
+        const QString ancienDossier = QDir::currentPath();
+        QTemporaryDir dossier;
+        QDir::setCurrent(dossier.path());
+        BoitesMuettes boites;
+        toolkit::installerBoites(&boites);
+        remettreEtatInitial();
+        {
+            TForm1 f;
+            f.show();
+            f.Entree->hide();
+            f.CommenceImg->hide();
+            QCoreApplication::processEvents();
+            fenetre = &f;
+            benchmark::RunSpecifiedBenchmarks();
+            fenetre = nullptr;
+        }
+        toolkit::installerBoites(nullptr);
+        QDir::setCurrent(ancienDossier);
+    });
 }

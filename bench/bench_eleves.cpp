@@ -9,7 +9,7 @@
 #include "toolkit/boites.h"
 #include "toolkit/erreurs.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/banc_qt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -179,13 +179,5 @@ BENCHMARK(BM_EnregistrerAtomiqueDixMille)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char **argv)
 {
-    // No display needed: the window is built offscreen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBancs(argc, argv);
 }

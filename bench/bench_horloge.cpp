@@ -7,7 +7,7 @@
 #include "media/son.h"
 #include "toolkit/boites.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/banc_qt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,13 +110,5 @@ BENCHMARK(partieNiveau1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecon
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBancs(argc, argv);
 }
