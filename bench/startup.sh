@@ -27,21 +27,8 @@ nettoyer() {
     rm -rf "$travail"
 }
 trap nettoyer EXIT
-affichage=""
-for n in $(seq 121 150); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        affichage=":$n"
-        break
-    fi
-done
-[ -n "$affichage" ] || { echo "Aucun numéro d'affichage X libre." >&2; exit 1; }
-# -noreset: the server stays up between two runs, when no client is left.
-Xvfb "$affichage" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do
-    xdpyinfo -display "$affichage" >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source "$racine/tools/xvfb.sh"
+demarrer_xvfb 121 150
 export DISPLAY="$affichage"
 # No sound plays at start-up; keep the program away from any sound server.
 unset PULSE_SERVER

@@ -5,10 +5,7 @@
 
 namespace toolkit {
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_Hover, false);
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap &image)
 {

@@ -27,21 +27,8 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-affichage=""
-for n in $(seq 91 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        affichage=":$n"
-        break
-    fi
-done
-[ -n "$affichage" ] || { echo "Aucun numéro d'affichage X libre." >&2; exit 1; }
-Xvfb "$affichage" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do
-    if xdpyinfo -display "$affichage" >/dev/null 2>&1; then break; fi
-    sleep 0.1
-done
-xdpyinfo -display "$affichage" >/dev/null 2>&1 || { echo "Xvfb n'a pas démarré." >&2; exit 1; }
+source "$racine/tools/xvfb.sh"
+demarrer_xvfb 91 120
 export DISPLAY="$affichage"
 
 # The sound server: PulseAudio with a null sink on a socket of its own.
@@ -55,6 +42,5 @@ pulse_started=1
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON
 cmake --build "$racine/build-asan" -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j1 -LE e2e)
