@@ -2,9 +2,12 @@
 // The state shared by every handler of the main window: who plays, at which
 // level, the number asked, the points, the clock and the flags. It lives once
 // per process, from before the window is created to the end of the program.
+#include "exercises/finpartie.h"
+
 #include <QColor>
 #include <QString>
 #include <random>
+#include <vector>
 
 struct EtatJeu {
     // Folders and the current pupil. Both folders are relative to the
@@ -34,6 +37,18 @@ struct EtatJeu {
     int saisieBloquee = 0;
     int resultatEnregistre = 0;
     int modeApprentissage = 0;
+    // A game runs from the click on the start picture to its end; only then
+    // are answers judged. Who started it and at which level are kept with
+    // it, so its result goes to that pupil whatever happens on the way.
+    bool partieEnCours = false;
+    QString elevePartie;
+    int niveauPartie = 0;
+    // Results of ended games not yet in their pupil's file, oldest first: a
+    // save that failed keeps them for the next save event.
+    std::vector<ResultatPartie> resultatsEnAttente;
+    // The last load of the current pupil's file failed: that file is left
+    // for the teacher to mend, no game is played and nothing is written to it.
+    bool fichierAbime = false;
 
     // The abacus.
     int nbBoules = 0;

@@ -188,6 +188,10 @@ void TForm1::construireFenetre()
     ComboBox1 = placer(new QComboBox(Entree), "ComboBox1", 61, 286, 288, 63);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // Every change is the pupil's name as typed: completing "Léa" into
+    // "Léane" would let a pupil play under a classmate's name. The drop-down
+    // list still offers the names.
+    ComboBox1->setCompleter(nullptr);
     ComboBox1->setFont(police("Times New Roman", 48));
     colorer(ComboBox1, QPalette::Text, pourpre);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 55px; }"));
@@ -215,6 +219,11 @@ void TForm1::construireFenetre()
     QWidget::setTabOrder(Button5, BitBtn6);
     QWidget::setTabOrder(Entree, Fini);
     QWidget::setTabOrder(Fini, Panel2);
+    // Keys typed before any click go to "Qui joue ?", never to the screens
+    // the welcome screen covers.
+    Entree->installEventFilter(this);
+    couvrirEcrans();
+    ComboBox1->setFocus();
 
     // The menu bar.
     MainMenu1 = menuBar();
@@ -285,6 +294,8 @@ void TForm1::lierEvenements()
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event)
 {
+    if (objet == Entree && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        couvrirEcrans();
     if (objet == Edit1 && event->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(event);
         QChar c;
@@ -342,9 +353,15 @@ void TForm1::centrerSurShape2(toolkit::TLabel *label)
     label->move((Shape2->width() - label->width()) / 2 + Shape2->x(), label->y());
 }
 
-QString TForm1::ligneResultats(int niveauJoue) const
+void TForm1::couvrirEcrans()
 {
-    return QStringLiteral("Niveau %1 : %2 points.").arg(niveauJoue).arg(etat.points);
+    // The welcome screen covers the exercise screen and the end screen
+    // whole: while it shows, their controls take neither keys nor clicks.
+    const bool couverts = !Entree->isHidden();
+    Panel2->setEnabled(!couverts);
+    Fini->setEnabled(!couverts);
+    if (couverts && ComboBox1->isEnabled())
+        ComboBox1->setFocus();
 }
 
 void TForm1::FormCreate()
@@ -358,12 +375,14 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    enregistrerFinDePartie();
+    arreterPartie();
+    enregistrerResultats();
 }
 
 void TForm1::MenuItem4Click()
 {
-    enregistrerFinDePartie();
+    arreterPartie();
+    enregistrerResultats();
     sortieParMenu_ = true;
     QCoreApplication::exit(0);
 }
@@ -385,6 +404,9 @@ void TForm1::CommenceImgClick()
     monterEnHaut();
     CommenceImg->hide();
     etat.resultatEnregistre = 0;
+    etat.partieEnCours = true;
+    etat.elevePartie = etat.joueur;
+    etat.niveauPartie = etat.niveau;
     reinitialiser();
     Timer2->start();
     proposer1();

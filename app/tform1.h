@@ -138,7 +138,8 @@ public:
     void ComboBox1Change();
     void BitBtn1Click();
     void BitBtn3Click();
-    void enregistrer(const QString &nom, const QString &ligne);
+    void arreterPartie();
+    void enregistrerResultats();
     void chargeinfos();
     void MenuItem5Click();
     void MenuItem9Click();
@@ -156,8 +157,10 @@ private:
     void lierEvenements();
     void monterEnHaut();
     void centrerSurShape2(toolkit::TLabel *label);
-    QString ligneResultats(int niveauJoue) const;
-    void enregistrerFinDePartie();
+    void changerDeNiveau(int nouveau);
+    void ecrireNiveau();
+    void afficherTitre();
+    void couvrirEcrans();
 
     bool sortieParMenu_ = false;
 };

@@ -135,10 +135,9 @@ void BM_EnregistrerDixMilleLignes(benchmark::State &state)
         state.PauseTiming();
         ecrire(QStringLiteral("Eleves/MIRVO/Zoé"), base);
         atelier.fenetre->chargeinfos();
-        etat.points = 7;
-        etat.resultatEnregistre = 0;
+        etat.resultatsEnAttente.push_back(resultatDePartie(etat.joueur, 12, 7));
         state.ResumeTiming();
-        if (!toolkit::executer([&] { atelier.fenetre->enregistrer(etat.joueur, QStringLiteral("Niveau 12 : 7 points.")); }))
+        if (!toolkit::executer([&] { atelier.fenetre->enregistrerResultats(); }))
             break;
     }
     if (!atelier.boites.erreurs.isEmpty() || atelier.fenetre->Memo1->blockCount() != lignesHistorique + 2)

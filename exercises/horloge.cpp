@@ -34,7 +34,8 @@ void TForm1::Timer2Timer()
         toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois."));
         Fini->show();
         Image2->hide();
-        enregistrerFinDePartie();
+        arreterPartie();
+        enregistrerResultats();
     }
 }
 

@@ -12,6 +12,8 @@ struct Niveau {
 
 inline constexpr int nombreDeNiveaux = 24;
 inline constexpr int borneMinDesNiveaux = 1;
+// More than this many points in a game passes the level.
+inline constexpr int seuilDePassage = 20;
 
 inline constexpr std::array<Niveau, nombreDeNiveaux> tableNiveaux{{
     {9, 1, false, true, 1137},   // 1

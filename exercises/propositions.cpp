@@ -13,6 +13,10 @@ void TForm1::jouer()
 {
     monterEnHaut();
     Timer2->stop();
+    // "Sortie" is the way out of learning mode only: during a game it would
+    // bring back the welcome screen with the clock running, and another
+    // pupil chosen there would receive this game.
+    Button3->hide();
     Button2->hide();
     BitBtn5->hide();
     leniveau();

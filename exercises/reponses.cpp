@@ -51,8 +51,13 @@ void TForm1::Image2Click()
 
 void TForm1::verifier()
 {
+    // Answers count only within a game: before the start picture is clicked
+    // the empty abacus would "show" the 0 still expected, and after the
+    // hundredth tick the points would belong to no game.
+    if (!etat.partieEnCours)
+        return;
     if (etat.typeExercice == 2 && Edit1->text().isEmpty()) {
-        toolkit::boites().message(this, QStringLiteral("Tu n'as rien écris"));
+        toolkit::boites().message(this, QStringLiteral("Tu n'as rien écrit"));
         return;
     }
     // An answer that is not a whole number stops here, before anything
@@ -82,6 +87,8 @@ void TForm1::verifier()
 
 void TForm1::Button2Click()
 {
+    if (!etat.partieEnCours)
+        return;
     Image2->hide();
     if (etat.typeExercice == 1)
         afficherNombre(etat.nombrePropose);
@@ -93,6 +100,8 @@ void TForm1::Button2Click()
 
 void TForm1::BitBtn5Click()
 {
+    if (!etat.partieEnCours)
+        return;
     BitBtn5->hide();
     proposer1();
 }

@@ -2,9 +2,11 @@
 // the points so far before it acts.
 #include "app/gamestate.h"
 #include "app/tform1.h"
+#include "exercises/niveaux.h"
 #include "players/noms.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 bool joueurChoisi() { return etat.joueur != QString::fromUtf16(noms::aucunJoueur); }
@@ -12,19 +14,37 @@ bool joueurChoisi() { return etat.joueur != QString::fromUtf16(noms::aucunJoueur
 
 void TForm1::MenuItem5Click()
 {
-    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.niveau <= 1)
+    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.fichierAbime || etat.niveau <= 1)
         return;
-    enregistrer(etat.joueur, ligneResultats(etat.niveau));
-    etat.niveau -= 1;
-    jouer();
+    changerDeNiveau(etat.niveau - 1);
 }
 
 void TForm1::MenuItem9Click()
 {
-    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.niveau >= 24)
+    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.fichierAbime || etat.niveau >= nombreDeNiveaux)
         return;
-    etat.niveau += 1;
-    enregistrer(etat.joueur, ligneResultats(etat.niveau));
+    changerDeNiveau(etat.niveau + 1);
+}
+
+void TForm1::changerDeNiveau(int nouveau)
+{
+    // A game running ends here and is recorded at the level it was played;
+    // the level the teacher chose replaces the one the game would have led
+    // to, and reaches the file whether or not a results line goes with it.
+    arreterPartie();
+    // The level of the game the menu prepares: a level beyond the table
+    // (loaded unchanged from a file) is played, and so written, as its row.
+    etat.niveau = std::clamp(nouveau, 1, nombreDeNiveaux);
+    bool ligneDuJoueur = false;
+    for (ResultatPartie &r : etat.resultatsEnAttente) {
+        if (r.eleve == etat.joueur) {
+            r.niveauSuivant = etat.niveau;
+            ligneDuJoueur = true;
+        }
+    }
+    enregistrerResultats();
+    if (!ligneDuJoueur)
+        ecrireNiveau();
     jouer();
 }
 
@@ -32,7 +52,8 @@ void TForm1::MenuItem6Click()
 {
     if (etat.modeApprentissage == 0 && joueurChoisi()) {
         Timer2->stop();
-        enregistrerFinDePartie();
+        arreterPartie();
+        enregistrerResultats();
     }
     Entree->show();
     CommenceImg->hide();

@@ -95,7 +95,7 @@ void TForm1::BitBtn1Click()
     Edit1->show();
     Button3->hide();
     Image2->show();
-    if (noms::nomDeFichierSur(etat.joueur) && fichiers::estFichier(etat.dossierEleves + etat.joueur))
+    if (!etat.fichierAbime && noms::nomDeFichierSur(etat.joueur) && fichiers::estFichier(etat.dossierEleves + etat.joueur))
         jouer();
     etat.modeApprentissage = 0;
 }

@@ -109,6 +109,7 @@ void TestConsigne::boutonsEnfonces()
 
     // The validate picture stays pressed while the answer is judged and its
     // reply plays, and comes back up afterwards.
+    etat.partieEnCours = true; // answers are judged within a game only
     etat.typeExercice = 1;
     etat.nombrePropose = 3;
     b->Image2->show();
@@ -126,6 +127,7 @@ void TestConsigne::clicPendantLaConsigne()
     // handled once the instruction has ended, when answers are judged again.
     Banc b;
     b->Entree->hide();
+    etat.partieEnCours = true;
     etat.typeExercice = 1;
     etat.borneMin = 1;
     etat.borneMax = 9;

@@ -127,9 +127,12 @@ void TestEleves::inscription()
     QVERIFY(b->BitBtn1->isEnabled());
 
     // The pupil's results are saved under the same name, again and again.
+    QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     etat.points = 5;
     b->MenuItem6->trigger();
-    etat.resultatEnregistre = 0;
+    QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     etat.points = 21;
     QVERIFY(b->close());
     QVERIFY(b.boites.erreurs.isEmpty());

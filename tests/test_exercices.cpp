@@ -50,7 +50,7 @@ namespace {
 
 const QString consigneEcrite = QStringLiteral("Écris le nombre représenté.");
 const QString consigneBoules = QStringLiteral("Place correctement les boules du boulier");
-const QString rienEcrit = QStringLiteral("Tu n'as rien écris");
+const QString rienEcrit = QStringLiteral("Tu n'as rien écrit");
 const QString fini = QStringLiteral("C'est fini pour cette fois.");
 const QColor blanc(255, 255, 255);
 const QColor orange(251, 167, 12);
@@ -737,8 +737,10 @@ void TestExercices::deuxiemeEchecABoules()
 
 void TestExercices::texteHorsPartie()
 {
-    // Before any game, what is typed shows on the abacus.
+    // Before any game, what is typed shows on the abacus: once the exercise
+    // screen is uncovered, since the welcome screen keeps keys from it.
     Banc b;
+    b->Entree->hide();
     taper(b, QStringLiteral("12"));
     QCOMPARE(valeurDuBoulier(b), 12);
     QCOMPARE(b->Label2->caption(), QStringLiteral("12"));
@@ -898,14 +900,16 @@ void TestExercices::apresLaFin()
     QCOMPARE(b.boites.messages.size(), messages);
     QCOMPARE(etat.points, 1);
 
-    // "La suite" still proposes, and answers count again while the clock
-    // stays stopped; no second end, nothing more written.
+    // Nor does "La suite": no new number, no point outside the game, no
+    // second end, nothing more written.
     QTest::mouseClick(b->BitBtn5, Qt::LeftButton);
-    QCOMPARE(etat.saisieBloquee, 0);
+    QCOMPARE(etat.saisieBloquee, 1);
+    QCOMPARE(etat.nombrePropose, n);
     taper(b, QString::number(etat.nombrePropose));
     entree(b);
-    QCOMPARE(etat.points, 2);
-    QCOMPARE(b->gauge->score(), std::optional<int>(2));
+    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->gauge->score(), std::optional<int>(1));
+    QVERIFY(b.sons.joues.isEmpty());
     QVERIFY(!b->Timer2->isActive());
     QCOMPARE(b.boites.messages.size(), messages);
     QCOMPARE(lignesDuFichier(b, QStringLiteral("Zoé")), enregistre);
@@ -925,9 +929,11 @@ void TestExercices::enregistreUneSeuleFois()
 
     // "Continuer" prepares the next game but the points of the last one are
     // still held: neither the menu nor closing the window records them again.
+    // The level the menu chose reaches line 2 all the same.
     QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
     QCOMPARE(etat.resultatEnregistre, 1);
     b->MenuItem9->trigger(); // "Niveau suivant"
+    attendu[1] = QStringLiteral("5");
     QVERIFY(b->close());
     QCOMPARE(lignesDuFichier(b, QStringLiteral("Zoé")), attendu);
 

@@ -6,9 +6,11 @@
 #include "toolkit/erreurs.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +23,16 @@ QStringList lignesMemo(const QPlainTextEdit *memo)
     for (QTextBlock bloc = memo->document()->begin(); bloc.isValid(); bloc = bloc.next())
         r << bloc.text();
     return r;
+}
+
+// Starts a game for the pupil chosen ("Jouer", then the start picture); the
+// real clock is slowed so that only the test ends it.
+void commencerPartie(Banc &b)
+{
+    QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
+    QVERIFY(etat.partieEnCours);
+    b->Timer2->start(24 * 3600 * 1000);
 }
 
 // Ends the game now: the clock's hundredth tick.
@@ -43,8 +55,6 @@ private slots:
     void niveauxHorsTable();
     void chargementImpossible_data();
     void chargementImpossible();
-    void evenements_data();
-    void evenements();
     void uneSeuleFoisParPartie();
     void memoModifie();
     void nomSansFichier();
@@ -107,14 +117,17 @@ void TestResultats::chargerPuisEnregistrer()
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), niveau));
     QVERIFY(b->BitBtn1->isEnabled());
 
-    // Written back whole: the marker, the level, the body as loaded, the new
-    // line; every line with CR LF, no byte-order mark.
+    // Written back whole: the marker, the level played (the nearest row of
+    // the table), the body as loaded, the new line; every line with CR LF, no
+    // byte-order mark.
+    commencerPartie(b);
     etat.points = 5;
     b->MenuItem6->trigger();
     QVERIFY(b.boites.erreurs.isEmpty());
-    const QString ligne = QStringLiteral("Niveau %1 : 5 points.").arg(niveau);
+    const int joue = std::clamp(niveau, 1, 24);
+    const QString ligne = QStringLiteral("Niveau %1 : 5 points.").arg(joue);
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
-             crlf(QStringList{"*_*", QString::number(niveau)} + corps + QStringList{ligne}));
+             crlf(QStringList{"*_*", QString::number(joue)} + corps + QStringList{ligne}));
     QCOMPARE(lignesMemo(b->Memo1), corps + QStringList{ligne});
 }
 
@@ -145,6 +158,7 @@ void TestResultats::niveauxHorsTable()
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), niveau));
 
     // The next save writes the level played.
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     etat.points = 4;
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
@@ -172,144 +186,18 @@ void TestResultats::chargementImpossible()
     QVERIFY(choisir(b, QStringLiteral("Ada")));
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
 
-    // The error box names the file; only the pupil's name changed.
+    // The error box names the file; the pupil's name changed, and "Jouer"
+    // is disabled: playing on would write Zoé's file back from an empty
+    // history at Ada's level.
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY2(b.boites.erreurs.first().contains(QStringLiteral("Zoé")), qPrintable(b.boites.erreurs.first()));
     QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
     QCOMPARE(b->Memo1->toPlainText(), QString());
     QCOMPARE(etat.niveau, 7);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Ada"), 7));
-    QVERIFY(b->BitBtn1->isEnabled());
+    QVERIFY(!b->BitBtn1->isEnabled());
+    QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), contenu);
-}
-
-void TestResultats::evenements_data()
-{
-    QTest::addColumn<QString>("evenement");
-    QTest::addColumn<int>("niveau");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("choisi");
-    QTest::addColumn<bool>("deja");          // the game's result was already recorded
-    QTest::addColumn<bool>("apprentissage"); // learning mode on
-    QTest::addColumn<QString>("ligne");      // the line written, or none
-    QTest::addColumn<int>("niveauFichier");  // line 2 when written
-    QTest::addColumn<int>("niveauApres");
-    QTest::addColumn<int>("enregistre"); // resultatEnregistre afterwards
-
-    const auto r = [](const char *nom, const char *ev, int niv, int pts, bool choisi, bool deja, bool appr,
-                      const char *ligne, int nivFichier, int nivApres, int enr) {
-        QTest::addRow("%s", nom) << QString::fromLatin1(ev) << niv << pts << choisi << deja << appr
-                                 << QString::fromUtf8(ligne) << nivFichier << nivApres << enr;
-    };
-    r("fin, 21 points", "fin", 3, 21, true, false, false, "Niveau 3 : 21 points.", 4, 4, 1);
-    r("fin, 20 points", "fin", 3, 20, true, false, false, "Niveau 3 : 20 points.", 3, 3, 1);
-    r("fin, 0 point", "fin", 3, 0, true, false, false, "", 0, 3, 1);
-    r("fin, aucun eleve", "fin", 3, 21, false, false, false, "", 0, 4, 1);
-
-    r("fermeture, 21 points", "fermeture", 3, 21, true, false, false, "Niveau 3 : 21 points.", 4, 4, 1);
-    r("fermeture, 20 points", "fermeture", 3, 20, true, false, false, "Niveau 3 : 20 points.", 3, 3, 1);
-    r("fermeture, 0 point", "fermeture", 3, 0, true, false, false, "", 0, 3, 1);
-    r("fermeture, aucun eleve", "fermeture", 3, 21, false, false, false, "", 0, 4, 1);
-    r("fermeture, deja enregistre", "fermeture", 3, 21, true, true, false, "", 0, 4, 1);
-
-    r("Quitter, 21 points", "quitter", 3, 21, true, false, false, "Niveau 3 : 21 points.", 4, 4, 1);
-    r("Quitter, 0 point", "quitter", 3, 0, true, false, false, "", 0, 3, 1);
-    r("Quitter, deja enregistre", "quitter", 3, 21, true, true, false, "", 0, 4, 1);
-
-    r("Choisir, 21 points", "choisir", 5, 21, true, false, false, "Niveau 5 : 21 points.", 6, 6, 1);
-    r("Choisir, 7 points", "choisir", 5, 7, true, false, false, "Niveau 5 : 7 points.", 5, 5, 1);
-    r("Choisir, 0 point", "choisir", 5, 0, true, false, false, "", 0, 5, 1);
-    r("Choisir, deja enregistre", "choisir", 5, 21, true, true, false, "", 0, 6, 1);
-    r("Choisir, aucun eleve", "choisir", 5, 21, false, false, false, "", 0, 5, 0);
-    r("Choisir, apprentissage", "choisir", 5, 21, true, false, true, "", 0, 5, 0);
-
-    r("suivant, 7 points", "suivant", 5, 7, true, false, false, "Niveau 6 : 7 points.", 6, 6, 1);
-    r("suivant, 0 point", "suivant", 5, 0, true, false, false, "", 0, 6, 1);
-    r("suivant, deja enregistre", "suivant", 5, 7, true, true, false, "", 0, 6, 1);
-    r("suivant, niveau 24", "suivant", 24, 7, true, false, false, "", 0, 24, 0);
-    r("suivant, aucun eleve", "suivant", 5, 7, false, false, false, "", 0, 5, 0);
-    r("suivant, apprentissage", "suivant", 5, 7, true, false, true, "", 0, 5, 0);
-
-    r("precedent, 7 points", "precedent", 5, 7, true, false, false, "Niveau 5 : 7 points.", 5, 4, 1);
-    r("precedent, 0 point", "precedent", 5, 0, true, false, false, "", 0, 4, 1);
-    r("precedent, deja enregistre", "precedent", 5, 7, true, true, false, "", 0, 4, 1);
-    r("precedent, niveau 1", "precedent", 1, 7, true, false, false, "", 0, 1, 0);
-    r("precedent, aucun eleve", "precedent", 5, 7, false, false, false, "", 0, 5, 0);
-    r("precedent, apprentissage", "precedent", 5, 7, true, false, true, "", 0, 5, 0);
-}
-
-void TestResultats::evenements()
-{
-    QFETCH(QString, evenement);
-    QFETCH(int, niveau);
-    QFETCH(int, points);
-    QFETCH(bool, choisi);
-    QFETCH(bool, deja);
-    QFETCH(bool, apprentissage);
-    QFETCH(QString, ligne);
-    QFETCH(int, niveauFichier);
-    QFETCH(int, niveauApres);
-    QFETCH(int, enregistre);
-
-    const QByteArray avant = crlf({"*_*", QString::number(niveau), T});
-    Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), avant); });
-    const QString fichier = b.fichierEleve(QStringLiteral("Zoé"));
-    if (choisi)
-        QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    else
-        etat.niveau = niveau;
-    etat.points = points;
-    etat.resultatEnregistre = deja ? 1 : 0;
-    etat.modeApprentissage = apprentissage ? 1 : 0;
-
-    if (evenement == QLatin1String("fin")) {
-        finirLaPartie(b);
-        QVERIFY(b->Fini->isVisible());
-        QCOMPARE(b.boites.messages.value(0), QStringLiteral("C'est fini pour cette fois."));
-    } else {
-        b->Timer2->start(100000); // a game is running
-        if (evenement == QLatin1String("fermeture")) {
-            QVERIFY(b->close());
-            QVERIFY(!b->isVisible());
-        } else if (evenement == QLatin1String("quitter")) {
-            b->MenuItem4->trigger();
-            QVERIFY(b->sortieDemandee());
-        } else if (evenement == QLatin1String("choisir")) {
-            b->Entree->hide();
-            b->MenuItem6->trigger();
-            QVERIFY(b->Entree->isVisible());
-            QVERIFY(b->CommenceImg->isHidden());
-            QCOMPARE(b->Timer2->isActive(), !choisi || apprentissage);
-        } else {
-            (evenement == QLatin1String("suivant") ? b->MenuItem9 : b->MenuItem5)->trigger();
-            // The level menus prepare a game at the new level, or do nothing.
-            const bool agi = niveauApres != niveau;
-            QCOMPARE(b->Entree->isHidden(), agi);
-            QCOMPARE(b.boites.messages.size(), agi ? 1 : 0);
-            QCOMPARE(b->Timer2->isActive(), !agi);
-        }
-    }
-
-    QVERIFY(b.boites.erreurs.isEmpty());
-    QCOMPARE(etat.niveau, niveauApres);
-    QCOMPARE(etat.resultatEnregistre, enregistre);
-    const QByteArray apres = ligne.isEmpty() ? avant : crlf({"*_*", QString::number(niveauFichier), T, ligne});
-    QCOMPARE(lireTout(fichier), apres);
-    if (!ligne.isEmpty()) {
-        // Read back at once: the memo ends with the new line and the title
-        // names the level written.
-        QCOMPARE(lignesMemo(b->Memo1), (QStringList{T, ligne}));
-        QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), niveauFichier));
-    }
-    QCOMPARE(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"Zoé"});
-
-    // Once recorded, a game is not recorded again by a later save event.
-    if (enregistre == 1 && evenement != QLatin1String("fermeture")) {
-        etat.modeApprentissage = 0;
-        b->MenuItem6->trigger();
-        QCOMPARE(lireTout(fichier), apres);
-    }
 }
 
 void TestResultats::uneSeuleFoisParPartie()
@@ -332,7 +220,7 @@ void TestResultats::uneSeuleFoisParPartie()
     QCOMPARE(etat.resultatEnregistre, 1);
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), apresPartie);
-    QCOMPARE(etat.niveau, 5); // raised in memory all the same
+    QCOMPARE(etat.niveau, 4); // raised once, by the game
 
     // The next game, once started, is recorded again.
     b->show();
@@ -344,7 +232,7 @@ void TestResultats::uneSeuleFoisParPartie()
     QVERIFY(b->close());
     QVERIFY(b.boites.erreurs.isEmpty());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
-             crlf({"*_*", "5", T, "Niveau 3 : 21 points.", "Niveau 5 : 3 points."}));
+             crlf({"*_*", "4", T, "Niveau 3 : 21 points.", "Niveau 4 : 3 points."}));
 }
 
 void TestResultats::memoModifie()
@@ -355,6 +243,7 @@ void TestResultats::memoModifie()
     b->Memo1->moveCursor(QTextCursor::End);
     QTest::keyClick(b->Memo1, Qt::Key_Return);
     taper(b->Memo1, QStringLiteral("Très bien, Zoé !"));
+    commencerPartie(b);
     etat.points = 9;
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
@@ -364,18 +253,21 @@ void TestResultats::memoModifie()
 void TestResultats::nomSansFichier()
 {
     // A name typed in the list with no file is the pupil all the same: a
-    // save creates the file, without the greeting line, and the name is
-    // listed from the next start on.
+    // game prepared from the level menu is recorded in a new file, without
+    // the greeting line, and the name is listed from the next start on.
     Banc b;
     b->ComboBox1->setEditText(QStringLiteral("Noé"));
     QCOMPARE(etat.joueur, QStringLiteral("Noé"));
     QVERIFY(!b->BitBtn1->isEnabled());
     QCOMPARE(b->windowTitle(), QStringLiteral("Tavelune"));
+    b->MenuItem9->trigger(); // "Niveau suivant": no file yet to take the level
+    QVERIFY(!QFileInfo::exists(b.fichierEleve(QStringLiteral("Noé"))));
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     etat.points = 6;
     b->MenuItem6->trigger();
-    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Noé"))), crlf({"*_*", "1", "Niveau 1 : 6 points."}));
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Noé"))), crlf({"*_*", "2", "Niveau 2 : 6 points."}));
     QVERIFY(b->BitBtn1->isEnabled());
-    QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Noé"), 1));
+    QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Noé"), 2));
     b.redemarrer();
     QCOMPARE(elements(b->ComboBox1), QStringList{"Noé"});
 }
@@ -408,6 +300,9 @@ void TestResultats::nomsHorsDuDossier()
     QCOMPARE(etat.joueur, nom);
     QCOMPARE(etat.niveau, 1);
     QVERIFY(b->Memo1->toPlainText().isEmpty());
+    b->MenuItem9->trigger(); // a game prepared from the menu, under that name
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
+    QVERIFY(etat.partieEnCours);
     etat.points = 7;
     QVERIFY(b->close());
     QCOMPARE(contenuDe(b.dossier()), avant);
@@ -434,6 +329,7 @@ void TestResultats::echecEnregistrement()
     const QString dossier = b.dossier() + QStringLiteral("/Eleves/MIRVO");
     const QString fichier = b.fichierEleve(QStringLiteral("Zoé"));
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
+    commencerPartie(b);
     etat.points = 7;
 
     if (panne == QLatin1String("dossier")) {
@@ -503,6 +399,7 @@ void TestResultats::panneAuMilieu()
     {
         Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), avant); });
         QVERIFY(choisir(b, QStringLiteral("Zoé")));
+        commencerPartie(b);
         const auto attendu = contenuDe(b.dossier());
         int appels = 0;
         fichiers::auMilieuDeLEcriture = [&] {

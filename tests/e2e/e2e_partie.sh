@@ -111,9 +111,9 @@ attendre 5 lire_lu || echec "le boulier ne montre aucun nombre de 1 à 9"
 couleur_proche "$(couleur_champ)" 255,255,255 || echec "le champ de réponse n'est pas blanc"
 garder partie-niveau2
 
-# Enter on an empty field: "Tu n'as rien écris".
+# Enter on an empty field: "Tu n'as rien écrit".
 touche Return
-boite_attendue "Tu n'as rien écris" 5
+boite_attendue "Tu n'as rien écrit" 5
 # A wrong answer turns the field orange; the number stays.
 m=$LU
 taper "$((m % 9 + 1))"

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/finpartie.h"
+
+#include "exercises/niveaux.h"
+
+#include <limits>
+
+QString ResultatPartie::ligne() const
+{
+    return QStringLiteral("Niveau %1 : %2 points.").arg(niveauJoue).arg(points);
+}
+
+ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)
+{
+    // Passing the last level gives one above it, as the title and line 2
+    // have always shown; the game after it is played on the last row.
+    const bool passe = points > seuilDePassage && niveauJoue < std::numeric_limits<int>::max();
+    return {eleve, niveauJoue, points, passe ? niveauJoue + 1 : niveauJoue};
+}
