@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The "Fichier" menu: "Niveau suivant" and "Niveau précédent" record the
-# points so far and prepare a game at the new level; "Choisir un  joueur"
+# points so far at the level played, write the new level and prepare a game
+# at it; "Choisir un  joueur"
 # records them and returns to the welcome screen. Closing the window records
 # once. A restart lists the pupil and greets them at the stored level.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -37,22 +38,23 @@ boite_attendue "Place correctement les boules du boulier" 5
 clic_commencer
 bonne_reponse
 
-# "Niveau suivant" in the middle of a game: 1 point recorded under level 6.
+# "Niveau suivant" in the middle of a game: 1 point recorded under level 5,
+# the level played; level 6 on line 2.
 menu Fichier 2
 boite_attendue "Écris le nombre représenté." 5
-contenu_attendu "$(fichier_eleve Léo)" "$(historique 6)Niveau 6 : 1 points.\r\n"
+contenu_attendu "$(fichier_eleve Léo)" "$(historique 6)Niveau 5 : 1 points.\r\n"
 attendre_titre " Morvane. Tu es Léo et tu joues au niveau 6."
 sleep 0.3
 garder niveau-suivant
 
-# A game at level 6, one point; "Niveau précédent" records it under level 6
-# and prepares level 5, while the title still names the level of the file.
+# A game at level 6, one point; "Niveau précédent" records it under level 6,
+# writes level 5 and prepares it.
 clic_commencer
 bonne_reponse_ecrite
 menu Fichier 1
 boite_attendue "Place correctement les boules du boulier" 5
-contenu_attendu "$(fichier_eleve Léo)" "$(historique 6)Niveau 6 : 1 points.\r\nNiveau 6 : 1 points.\r\n"
-attendre_titre " Morvane. Tu es Léo et tu joues au niveau 6."
+contenu_attendu "$(fichier_eleve Léo)" "$(historique 5)Niveau 5 : 1 points.\r\nNiveau 6 : 1 points.\r\n"
+attendre_titre " Morvane. Tu es Léo et tu joues au niveau 5."
 
 clic_commencer
 bonne_reponse
@@ -60,7 +62,7 @@ bonne_reponse
 # "Choisir un  joueur": recorded at level 5, back to the welcome screen.
 menu Fichier 3
 attendre 3 ecran_accueil_visible || echec "« Choisir un  joueur » n'a pas ramené l'écran d'accueil"
-attendu="$(historique 5)Niveau 6 : 1 points.\r\nNiveau 6 : 1 points.\r\nNiveau 5 : 1 points.\r\n"
+attendu="$(historique 5)Niveau 5 : 1 points.\r\nNiveau 6 : 1 points.\r\nNiveau 5 : 1 points.\r\n"
 contenu_attendu "$(fichier_eleve Léo)" "$attendu"
 attendre_titre " Morvane. Tu es Léo et tu joues au niveau 5."
 garder choisir-un-joueur

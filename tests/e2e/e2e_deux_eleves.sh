@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Two pupils, one game: each file ends with exactly the games its pupil
+# played. Ada's game is prepared from the "Fichier" menu: "Sortie" must not
+# show during it (it used to bring the welcome screen back with the clock
+# running, and Bob, chosen there, received Ada's game). Ada passes the level:
+# recorded once, at the level played, with the next level on line 2; then
+# "Choisir un  joueur" and "Jouer" prepare that next level, not the one after
+# it, and choosing Bob and saving leaves Bob's file as it was.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_debut "${1:-}"
+
+mkdir -p "$TRAVAIL/$DONNEES"
+ADA='*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : 22 points.\r\n'
+BOB='*_*\r\n4\r\nTes résultats :\r\nNiveau 4 : 9 points.\r\n'
+# shellcheck disable=SC2059
+printf "$ADA" >"$(fichier_eleve Ada)"
+# shellcheck disable=SC2059
+printf "$BOB" >"$(fichier_eleve Bob)"
+sortie_visible() { bouton_visible 640 448 98 35 "Sortie"; }
+
+lancer
+choisir_eleve 0
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
+
+# "Niveau précédent" prepares level 1 and writes it on line 2 (no points yet).
+menu Fichier 1
+boite_attendue "Place correctement les boules du boulier" 5
+contenu_attendu "$(fichier_eleve Ada)" '*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 22 points.\r\n'
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau 1."
+! sortie_visible || echec "« Sortie » est visible dans une partie préparée par le menu"
+clic_commencer
+bonne_reponse
+points=1
+! sortie_visible || echec "« Sortie » est visible pendant la partie"
+garder partie-sans-sortie
+
+# Right answers until the hundredth tick (see e2e_partie).
+lire_nombre() {
+    NOMBRE=$(nombre_a_placer)
+    [[ "$NOMBRE" =~ ^[1-9]$ ]]
+}
+a_repos="0 0"
+juge_inconnu=0
+while ! boite_ouverte; do
+    lire_nombre || { sleep 0.2; continue; }
+    n=$NOMBRE
+    empreinte=$(empreinte_nombre)
+    # shellcheck disable=SC2086 # empty when the beads must be looked at
+    regler_tige unite "$n" $a_repos
+    boite_ouverte && break
+    clic_valider
+    nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
+    if attendre 8 nombre_change; then
+        [ -z "$BOITE" ] || { juge_inconnu=1; break; }
+        points=$((points + 1))
+        a_repos="0 0"
+        continue
+    fi
+    note "le nombre $n n'a pas été accepté ; nouvel essai"
+    a_repos=""
+done
+attendre_boite 10
+boite_attendue "C'est fini pour cette fois." 1 fin-de-partie
+sleep 0.3
+if [ "$juge_inconnu" = 1 ] && lire_nombre && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
+note "fin de la partie : $points points"
+[ "$points" -gt 20 ] || echec "seulement $points bonnes réponses en une partie : il en faut plus de 20"
+
+# Recorded once, at level 1; level 2 on line 2. Bob's file untouched.
+APRES='*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : 22 points.\r\nNiveau 1 : '"$points"' points.\r\n'
+contenu_attendu "$(fichier_eleve Ada)" "$APRES"
+contenu_attendu "$(fichier_eleve Bob)" "$BOB"
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
+
+# "Choisir un  joueur", then "Jouer": level 2 (the number is typed), not 3.
+menu Fichier 3
+attendre 3 ecran_accueil_visible || echec "« Choisir un  joueur » n'a pas ramené l'écran d'accueil"
+contenu_attendu "$(fichier_eleve Ada)" "$APRES"
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
+clic_jouer
+boite_attendue "Écris le nombre représenté." 5 niveau-2
+
+# Bob chosen; "Choisir un  joueur" and closing the window give him nothing of
+# Ada's game.
+menu Fichier 3
+attendre 3 ecran_accueil_visible || echec "« Choisir un  joueur » n'a pas ramené l'écran d'accueil"
+choisir_eleve 1
+attendre_titre " Morvane. Tu es Bob et tu joues au niveau 4."
+menu Fichier 3
+attendre_titre " Morvane. Tu es Bob et tu joues au niveau 4."
+garder bob-choisi
+fermer_fenetre
+attendre_fin_programme
+contenu_attendu "$(fichier_eleve Bob)" "$BOB"
+contenu_attendu "$(fichier_eleve Ada)" "$APRES"
+[ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ada|Bob|" ] \
+    || echec "fichiers dans le dossier des élèves : $(ls -A "$TRAVAIL/$DONNEES")"
