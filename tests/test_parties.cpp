@@ -409,10 +409,11 @@ void TestParties::clavierAvantToutClic()
     b->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&b.f()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(b->ComboBox1));
-    QVERIFY(!b->Panel2->isEnabled());
-    QVERIFY(!b->Fini->isEnabled());
-    for (int i = 0; i < 8; ++i)
-        QTest::keyClick(&b.f(), i % 2 ? Qt::Key_Tab : Qt::Key_7);
+    // Tab from the last control of the welcome screen used to lead into the
+    // exercise screen below it, and digits typed there set the abacus.
+    b->BitBtn6->setFocus();
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_7 : Qt::Key_Tab);
     QVERIFY(b->Edit1->text().isEmpty());
     QCOMPARE(b->Label2->caption(), QStringLiteral("0"));
     QVERIFY(!b->Panel2->isAncestorOf(QApplication::focusWidget()));

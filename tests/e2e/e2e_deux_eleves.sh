@@ -35,17 +35,24 @@ points=1
 ! sortie_visible || echec "« Sortie » est visible pendant la partie"
 garder partie-sans-sortie
 
-# Right answers until the hundredth tick (see e2e_partie).
+# Right answers until the hundredth tick, as in e2e_partie. Each digit's
+# picture is read by OCR once, then known by its fingerprint: a loaded
+# machine still answers fast enough to pass the level.
+declare -A CHIFFRE_DE=()
 lire_nombre() {
-    NOMBRE=$(nombre_a_placer)
-    [[ "$NOMBRE" =~ ^[1-9]$ ]]
+    EMPREINTE=$(empreinte_nombre)
+    NOMBRE="${CHIFFRE_DE[$EMPREINTE]:-}"
+    [ -n "$NOMBRE" ] && return 0
+    NOMBRE=$(ocr_nombre "$TMPIMG/ecran.png" $((P2X + 617)) $((P2Y + 80)) 144 74)
+    [[ "$NOMBRE" =~ ^[1-9]$ ]] || return 1
+    CHIFFRE_DE[$EMPREINTE]=$NOMBRE
 }
 a_repos="0 0"
 juge_inconnu=0
 while ! boite_ouverte; do
     lire_nombre || { sleep 0.2; continue; }
     n=$NOMBRE
-    empreinte=$(empreinte_nombre)
+    empreinte=$EMPREINTE
     # shellcheck disable=SC2086 # empty when the beads must be looked at
     regler_tige unite "$n" $a_repos
     boite_ouverte && break
@@ -58,6 +65,7 @@ while ! boite_ouverte; do
         continue
     fi
     note "le nombre $n n'a pas été accepté ; nouvel essai"
+    unset "CHIFFRE_DE[$empreinte]"
     a_repos=""
 done
 attendre_boite 10
