@@ -35,43 +35,12 @@ points=1
 ! sortie_visible || echec "« Sortie » est visible pendant la partie"
 garder partie-sans-sortie
 
-# Right answers until the hundredth tick, as in e2e_partie. Each digit's
-# picture is read by OCR once, then known by its fingerprint: a loaded
-# machine still answers fast enough to pass the level.
-declare -A CHIFFRE_DE=()
-lire_nombre() {
-    EMPREINTE=$(empreinte_nombre)
-    NOMBRE="${CHIFFRE_DE[$EMPREINTE]:-}"
-    [ -n "$NOMBRE" ] && return 0
-    NOMBRE=$(ocr_nombre "$TMPIMG/ecran.png" $((P2X + 617)) $((P2Y + 80)) 144 74)
-    [[ "$NOMBRE" =~ ^[1-9]$ ]] || return 1
-    CHIFFRE_DE[$EMPREINTE]=$NOMBRE
-}
-a_repos="0 0"
-juge_inconnu=0
-while ! boite_ouverte; do
-    lire_nombre || { sleep 0.2; continue; }
-    n=$NOMBRE
-    empreinte=$EMPREINTE
-    # shellcheck disable=SC2086 # empty when the beads must be looked at
-    regler_tige unite "$n" $a_repos
-    boite_ouverte && break
-    clic_valider
-    nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
-    if attendre 8 nombre_change; then
-        [ -z "$BOITE" ] || { juge_inconnu=1; break; }
-        points=$((points + 1))
-        a_repos="0 0"
-        continue
-    fi
-    note "le nombre $n n'a pas été accepté ; nouvel essai"
-    unset "CHIFFRE_DE[$empreinte]"
-    a_repos=""
-done
+# Right answers until the hundredth tick.
+repondre_jusqu_a_la_fin 0 0
 attendre_boite 10
 boite_attendue "C'est fini pour cette fois." 1 fin-de-partie
 sleep 0.3
-if [ "$juge_inconnu" = 1 ] && lire_nombre && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
+if [ "$juge_inconnu" = 1 ] && chiffre_a_placer && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
 note "fin de la partie : $points points"
 [ "$points" -gt 20 ] || echec "seulement $points bonnes réponses en une partie : il en faut plus de 20"
 

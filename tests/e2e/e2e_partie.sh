@@ -58,29 +58,9 @@ attendre 3 lire_nombre || echec "pas de nouveau nombre après « La suite »"
 ! la_suite_visible || echec "« La suite » reste affichée"
 
 # Right answers until the game ends. Each new number is noticed by a change
-# of the digits' picture, then read by OCR once.
+# of the digits' picture.
 points=0
-a_repos=""
-juge_inconnu=0
-while ! boite_ouverte; do
-    lire_nombre || { sleep 0.2; continue; }
-    n=$NOMBRE
-    empreinte=$(empreinte_nombre)
-    # shellcheck disable=SC2086 # empty when the beads must be looked at
-    regler_tige unite "$n" $a_repos
-    boite_ouverte && break
-    clic_valider
-    nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
-    if attendre 8 nombre_change; then
-        # A box: the game ended, maybe before this answer was judged.
-        [ -z "$BOITE" ] || { juge_inconnu=1; break; }
-        points=$((points + 1))
-        a_repos="0 0" # each new number comes with the abacus at rest
-        continue
-    fi
-    note "le nombre $n n'a pas été accepté ; nouvel essai"
-    a_repos=""
-done
+repondre_jusqu_a_la_fin
 attendre_boite 10
 import -window "$BOITE" "$ART/$SCENARIO-fin-de-partie.png"
 boite_attendue "C'est fini pour cette fois." 1

@@ -540,6 +540,47 @@ bonne_reponse() {
     note "bonne réponse : $n"
 }
 
+# repondre_jusqu_a_la_fin [LOWER UPPER]: at a level where beads are set
+# (units only, 1 to 9), right answers until the hundredth tick opens the end
+# box; LOWER UPPER tell where the units beads stand at first, when known.
+# Each digit's picture is read by OCR once, then known by its fingerprint, so
+# that a loaded machine still answers fast enough to pass the level. Adds the
+# answers seen judged right to `points`; `n` is the last number answered and
+# `juge_inconnu` is 1 when the box came before its answer was seen judged.
+declare -A CHIFFRE_DE=()
+chiffre_a_placer() {
+    EMPREINTE=$(empreinte_nombre)
+    NOMBRE="${CHIFFRE_DE[$EMPREINTE]:-}"
+    [ -n "$NOMBRE" ] && return 0
+    NOMBRE=$(ocr_nombre "$TMPIMG/ecran.png" $((P2X + 617)) $((P2Y + 80)) 144 74)
+    [[ "$NOMBRE" =~ ^[1-9]$ ]] || return 1
+    CHIFFRE_DE[$EMPREINTE]=$NOMBRE
+}
+repondre_jusqu_a_la_fin() {
+    local a_repos="${1:-} ${2:-}" empreinte
+    juge_inconnu=0
+    while ! boite_ouverte; do
+        chiffre_a_placer || { sleep 0.2; continue; }
+        n=$NOMBRE
+        empreinte=$EMPREINTE
+        # shellcheck disable=SC2086 # empty when the beads must be looked at
+        regler_tige unite "$n" $a_repos
+        boite_ouverte && break
+        clic_valider
+        nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
+        if attendre 8 nombre_change; then
+            # A box: the game ended, maybe before this answer was judged.
+            [ -z "$BOITE" ] || { juge_inconnu=1; break; }
+            points=$((points + 1))
+            a_repos="0 0" # each new number comes with the abacus at rest
+            continue
+        fi
+        note "le nombre $n n'a pas été accepté ; nouvel essai"
+        unset "CHIFFRE_DE[$empreinte]"
+        a_repos=""
+    done
+}
+
 # bonne_reponse_ecrite: at a level where the abacus shows the number (1 to
 # 9): reads the beads, types the number, Enter, and waits for the next one.
 bonne_reponse_ecrite() {
