@@ -2,7 +2,9 @@
 // The state shared by every handler of the main window: who plays, at which
 // level, the number asked, the points, the clock and the flags. It lives once
 // per process, from before the window is created to the end of the program.
+#include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <random>
 
@@ -41,6 +43,9 @@ struct EtatJeu {
 
     // The line last read from a results file.
     QString ligneLue;
+    // The body of the results file last loaded, byte for byte: written back
+    // as it was when the results box was not edited.
+    QList<QByteArray> corpsLu;
 
     EtatJeu();
 };

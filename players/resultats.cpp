@@ -2,41 +2,31 @@
 // loaded when the pupil is chosen and written back whole at each save.
 #include "app/gamestate.h"
 #include "app/tform1.h"
+#include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
 #include "toolkit/erreurs.h"
-#include "toolkit/nombres.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
 
-namespace {
-
-// The memo's lines exactly as they stand. The plain-text view would turn
-// no-break spaces into spaces and line separators into line breaks, and so
-// change a line of the history at each save.
-QStringList lignesDuMemo(const QPlainTextEdit *memo)
-{
-    const QString texte = memo->document()->toRawText();
-    if (texte.isEmpty())
-        return {};
-    return texte.split(QChar::ParagraphSeparator);
-}
-
-} // namespace
-
 void TForm1::enregistrer(const QString &nom, const QString &ligne)
 {
     if (etat.points != 0 && nom != QString::fromUtf16(noms::aucunJoueur) && etat.resultatEnregistre != 1
         && noms::nomDeFichierSur(nom)) {
-        QStringList lignes{QStringLiteral("*_*"), QString::number(etat.niveau)};
-        lignes += lignesDuMemo(Memo1);
-        lignes.append(ligne);
+        // The body as loaded, byte for byte, unless the pupil edited the
+        // box: the box cannot hold every line unchanged. The raw text, not
+        // the plain-text view, which turns no-break spaces into spaces and
+        // line separators into line breaks.
+        const QList<QByteArray> corps =
+            Memo1->document()->isModified()
+                ? resultats::corpsDuMemo(resultats::lignesDuTexteBrut(Memo1->document()->toRawText()), etat.corpsLu)
+                : etat.corpsLu;
         // On failure the error leaves here with the flag still at 0, so the
         // next save event tries again.
-        fichiers::enregistrerAtomique(etat.dossierEleves + nom, fichiers::ecrireLignes(lignes));
+        fichiers::enregistrerAtomique(etat.dossierEleves + nom, resultats::ecrire(etat.niveau, corps, ligne));
         chargeinfos();
     }
     etat.resultatEnregistre = 1;
@@ -45,6 +35,7 @@ void TForm1::enregistrer(const QString &nom, const QString &ligne)
 void TForm1::chargeinfos()
 {
     Memo1->clear();
+    etat.corpsLu.clear();
     etat.joueur = ComboBox1->currentText();
     if (!noms::nomDeFichierSur(etat.joueur))
         return;
@@ -52,15 +43,14 @@ void TForm1::chargeinfos()
     if (!fichiers::estFichier(chemin))
         return;
 
-    const QStringList lignes = fichiers::lireLignes(fichiers::lireFichier(chemin));
-    etat.ligneLue = lignes.value(1);
-    int niveau = 0;
-    if (lignes.size() < 2 || !toolkit::essayerLireEntier(etat.ligneLue, niveau))
-        throw toolkit::Erreur(QStringLiteral("Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
-                                             "donner le niveau en chiffres, mais elle contient « %2 ».")
-                                  .arg(chemin, lignes.size() < 2 ? QStringLiteral("rien") : etat.ligneLue));
-    etat.niveau = niveau;
-    Memo1->setPlainText(lignes.mid(2).join(QLatin1Char('\n')));
+    const QByteArray contenu = fichiers::lireFichier(chemin);
+    const QList<QByteArray> lignes = fichiers::lireLignesOctets(contenu);
+    etat.ligneLue = QString::fromUtf8(lignes.value(1));
+    const resultats::Fichier lu = resultats::lire(contenu, chemin);
+    etat.niveau = lu.niveau;
+    etat.corpsLu = lu.corps;
+    Memo1->setPlainText(resultats::texteDuMemo(lu.corps));
+    Memo1->document()->setModified(false);
     BitBtn1->setEnabled(true);
     setWindowTitle(QStringLiteral(" Morvane. Tu es ") + etat.joueur + QStringLiteral(" et tu joues au niveau ")
                    + QString::number(etat.niveau) + QStringLiteral("."));
