@@ -85,6 +85,7 @@ private slots:
     void environnement_data();
     void environnement();
     void disquePlein();
+    void fuiteSignalee();
 };
 
 void TestPannes::cleanup()
@@ -250,6 +251,25 @@ void TestPannes::disquePlein()
              crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points.",
                    "Niveau 3 : 14 points."}));
     qInfo("disque plein (tmpfs de 256 Kio) : enregistrement refusé, fichier gardé ; inscription : aucun des deux fichiers");
+}
+
+void TestPannes::fuiteSignalee()
+{
+#ifdef TAVELUNE_SANITIZE
+    // The suppressions silence system libraries only: memory lost by our
+    // own code still fails the sanitizer build.
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    enfant.setProcessEnvironment(env);
+    enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("fuite")});
+    QVERIFY(enfant.waitForFinished(30000));
+    QVERIFY2(enfant.exitCode() != 0, "la fuite n'a pas été signalée");
+    QVERIFY(enfant.readAllStandardError().contains("LeakSanitizer"));
+#else
+    QSKIP("build without the sanitizers: no leak detector to check");
+#endif
 }
 
 QTEST_MAIN(TestPannes)

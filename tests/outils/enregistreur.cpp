@@ -8,6 +8,9 @@
 //   enregistreur une-fois FICHIER TAILLE
 //     saves TAILLE bytes once; prints the French message and exits 1 when
 //     the save fails.
+//   enregistreur fuite
+//     loses a block of memory on purpose: the sanitizer build must report
+//     it, whatever the suppressions for system libraries.
 #include "players/fichiers.h"
 #include "tests/outils/contenus.h"
 #include "toolkit/erreurs.h"
@@ -36,6 +39,13 @@ int main(int argc, char *argv[])
             std::fputs(e.what(), stdout);
             return 1;
         }
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == QLatin1String("fuite")) {
+        static volatile char *perdu = nullptr;
+        perdu = new char[4096];
+        perdu[0] = 'x';
+        perdu = nullptr;
         return 0;
     }
     std::fputs("usage : enregistreur boucle FICHIER [sans-nom|avec-nom] | une-fois FICHIER TAILLE\n", stderr);
