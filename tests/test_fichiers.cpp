@@ -279,7 +279,7 @@ void TestFichiers::nettoyerRestes()
                             ".enregistrement/enregistrement-Qw3rTy", ".enregistrement/enregistrement-zzzzzz"})
         ecrireFichier(d + QLatin1Char('/') + QString::fromUtf8(nom), "*_*\r\n1\r\n");
     fichiers::nettoyerRestes(d);
-    QCOMPARE(entrees(d), (QStringList{".enregistrement", ".enregistrement-court", "enregistrement-x", "Léa.AbCdEf", "Zoé"}));
+    QCOMPARE(entrees(d), (QStringList{".enregistrement", ".enregistrement-court", "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
     QCOMPARE(entrees(d + QStringLiteral("/.enregistrement")), QStringList{});
     // A folder with no working folder, or none at all: nothing to do.
     fichiers::nettoyerRestes(d + QStringLiteral("/absent"));

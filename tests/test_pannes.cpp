@@ -120,7 +120,7 @@ void TestPannes::coupures()
         QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
         // A random moment among the next saves (one takes about a
         // millisecond).
-        ::usleep(useconds_t(QRandomGenerator::global()->bounded(4000)));
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(20000)));
         ::kill(pid_t(enfant.processId()), SIGKILL);
         QVERIFY(enfant.waitForFinished(10000));
         QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);

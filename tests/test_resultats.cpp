@@ -377,7 +377,7 @@ void TestResultats::corpsGardeALOctet()
     // UTF-8 would turn into U+FFFD. A save keeps each such line as loaded,
     // byte for byte, whether or not the pupil edited the box.
     const QByteArray corps = QByteArray("Tes résultats :\r\n")
-                             + "Niveau 1 : 5 points.\xe2\x80\xa9Bravo\r\n"  // U+2029
+                             + "Niveau 1 : 5 points.\xe2\x80\xa9" "Bravo\r\n"  // U+2029
                              + "A\xef\xb7\x90" "B\xef\xb7\x91" "C\r\n"    // U+FDD0, U+FDD1
                              + "Octets \xff\xfe pas UTF-8\r\n"
                              + "Ligne\xe2\x80\xa8s\xc3\xa9par\xc3\xa9" "e et\xc2\xa0ins\xc3\xa9" "cable\r\n" // U+2028, U+00A0
