@@ -118,8 +118,7 @@ void TestPannes::coupures()
         QProcess enfant;
         enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
         QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
-        // A random moment among the next saves (one takes about a
-        // millisecond).
+        // A random moment among the next saves (a few milliseconds each).
         ::usleep(useconds_t(QRandomGenerator::global()->bounded(20000)));
         ::kill(pid_t(enfant.processId()), SIGKILL);
         QVERIFY(enfant.waitForFinished(10000));

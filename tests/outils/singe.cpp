@@ -56,6 +56,31 @@ int lignesDeResultats()
     return n;
 }
 
+// True when a click at the widget's centre reaches it: shown, and not
+// covered by another screen.
+bool atteignable(QWidget &fenetre, QWidget *w)
+{
+    if (!w->isVisible())
+        return false;
+    const QWidget *dessus = fenetre.childAt(w->mapTo(&fenetre, w->rect().center()));
+    return dessus == w || w->isAncestorOf(dessus);
+}
+
+// Calls `avant` when the watched widget is about to get a click.
+class FiltreDeClic : public QObject {
+public:
+    explicit FiltreDeClic(std::function<void()> avant) : avant_(std::move(avant)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            avant_();
+        return false;
+    }
+
+private:
+    std::function<void()> avant_;
+};
+
 QString texteAuHasard(QRandomGenerator &hasard)
 {
     static const QStringList morceaux{"Zoé", "Léa", "Le\u0301a", "Lea ", "Noé", "12", "7", "0", "null", "Param",
@@ -78,59 +103,85 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dossier;
     QDir::setCurrent(dossier.path());
+    QDir().mkpath(QStringLiteral("Eleves/MIRVO"));
     for (const char *nom : {"Zoé", "Ada"})
         fichiers::enregistrerAtomique(QStringLiteral("Eleves/MIRVO/") + QString::fromUtf8(nom),
                                       "*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 4 points.\r\n");
 
     TForm1 fenetre;
     fenetre.show();
-    QList<QAction *> menus;
-    for (QAction *a : fenetre.MainMenu1->findChildren<QAction *>()) {
-        if (a != fenetre.MenuItem4 && !a->menu() && !a->isSeparator())
-            menus << a;
-    }
+    // Every menu entry but "Quitter", kept for the end.
+    const QList<QAction *> menus{fenetre.MenuItem5, fenetre.MenuItem9, fenetre.MenuItem6,
+                                 fenetre.MenuItem8, fenetre.MenuItem10, fenetre.MenuItem2};
 
     Compte compte;
     QStringList fautes;
     int enregistrements = 0;
     int lignes = lignesDeResultats();
+    // A game starts with the click on the start picture; the results lines
+    // added since are that game's, and there must be at most one. The
+    // filter sees the click before the window does.
+    int partiesCommencees = 0;
+    int lignesDeLaPartie = 0;
+    const auto verifierPartie = [&] {
+        const int maintenant = lignesDeResultats();
+        if (maintenant > lignes) {
+            enregistrements += maintenant - lignes;
+            lignesDeLaPartie += maintenant - lignes;
+            if (lignesDeLaPartie > 1)
+                fautes << QStringLiteral("partie %1 enregistrée %2 fois").arg(partiesCommencees).arg(lignesDeLaPartie);
+        }
+        lignes = maintenant;
+    };
+    FiltreDeClic debutDePartie([&] {
+        verifierPartie();
+        ++partiesCommencees;
+        lignesDeLaPartie = 0;
+    });
+    fenetre.CommenceImg->installEventFilter(&debutDePartie);
     bool enCours = false;
     bool fin = false;
     QElapsedTimer duree;
     duree.start();
 
-    QTimer singe;
-    QObject::connect(&singe, &QTimer::timeout, [&] {
-        // A message box is open (maybe from inside one of our own actions):
-        // answer it as a pupil would.
+    // A message box opened by one of the actions runs its own event loop
+    // inside that action; a timer never fires inside its own handler, so a
+    // second one answers the boxes, as a pupil would, with Return.
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
         if (QWidget *boite = QApplication::activeModalWidget()) {
             QTest::keyClick(boite, Qt::Key_Return);
             ++compte.boites;
-            return;
         }
-        if (enCours || fin)
+    });
+    repondeur.start(15);
+
+    QTimer singe;
+    QObject::connect(&singe, &QTimer::timeout, [&] {
+        if (enCours || fin || QApplication::activeModalWidget())
             return;
+        if (qEnvironmentVariableIsSet("SINGE_BAVARD"))
+            std::fprintf(stderr, "%d %lld\n", compte.total(), duree.elapsed());
         enCours = true;
         if (fenetre.Timer2->isActive() && fenetre.Timer2->interval() > 30)
             fenetre.Timer2->setInterval(30);
-        const bool dejaEnregistre = etat.resultatEnregistre == 1;
         const int choix = int(hasard.bounded(100));
         if (duree.elapsed() > secondes * 1000) {
             fin = true;
             fenetre.MenuItem4->trigger(); // "Quitter"
         } else if (choix < 45) {
-            QList<QWidget *> cibles;
-            for (QWidget *w : fenetre.findChildren<QWidget *>()) {
-                if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0)
-                    cibles << w;
-            }
-            if (!cibles.isEmpty()) {
-                QWidget *w = cibles[int(hasard.bounded(int(cibles.size())))];
-                const QPoint p(int(hasard.bounded(w->width())), int(hasard.bounded(w->height())));
+            // A click where the pointer lands: the topmost widget there, as
+            // on a real screen (a covered screen gets no click).
+            const QPoint p(int(hasard.bounded(fenetre.width())), int(hasard.bounded(fenetre.height())));
+            QWidget *w = fenetre.childAt(p);
+            if (!w)
+                w = &fenetre;
+            // "Quitter" on the end screen ends the run: only at the end.
+            if (w != fenetre.BitBtn4 && w->isEnabled()) {
                 if (hasard.bounded(8) == 0)
-                    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+                    QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&fenetre, p));
                 else
-                    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&fenetre, p));
                 ++compte.clics;
             }
         } else if (choix < 70) {
@@ -142,7 +193,7 @@ int main(int argc, char *argv[])
             ++compte.touches;
         } else if (choix < 82) {
             QLineEdit *champ = hasard.bounded(2) ? fenetre.Edit2 : fenetre.ComboBox1->lineEdit();
-            if (champ && champ->isVisible()) {
+            if (champ && atteignable(fenetre, champ)) {
                 champ->setText(texteAuHasard(hasard));
                 if (champ == fenetre.Edit2 && hasard.bounded(2))
                     QTest::mouseClick(fenetre.Button5, Qt::LeftButton);
@@ -150,14 +201,14 @@ int main(int argc, char *argv[])
             }
         } else if (choix < 95) {
             // A right answer, so that points are scored and saves happen.
-            if (fenetre.Image2->isVisible() && etat.saisieBloquee == 0 && etat.typeExercice != 0) {
+            if (atteignable(fenetre, fenetre.Image2) && etat.saisieBloquee == 0 && etat.typeExercice != 0) {
                 if (etat.typeExercice == 1)
                     fenetre.afficherNombre(etat.nombrePropose);
                 else
                     fenetre.Edit1->setText(QString::number(etat.nombrePropose));
                 QTest::mouseClick(fenetre.Image2, Qt::LeftButton);
                 ++compte.reponsesJustes;
-            } else if (fenetre.CommenceImg->isVisible()) {
+            } else if (atteignable(fenetre, fenetre.CommenceImg)) {
                 QTest::mouseClick(fenetre.CommenceImg, Qt::LeftButton);
                 ++compte.clics;
             }
@@ -165,18 +216,7 @@ int main(int argc, char *argv[])
             menus[int(hasard.bounded(int(menus.size())))]->trigger();
             ++compte.menus;
         }
-        // One action records at most one game, and none once the game was
-        // recorded.
-        const int apres = lignesDeResultats();
-        if (apres > lignes) {
-            enregistrements += apres - lignes;
-            if (apres - lignes > 1 || dejaEnregistre)
-                fautes << QStringLiteral("action %1 : %2 ligne(s) de résultats ajoutée(s) pour une partie %3")
-                              .arg(compte.total())
-                              .arg(apres - lignes)
-                              .arg(dejaEnregistre ? QStringLiteral("déjà enregistrée") : QStringLiteral("seule"));
-        }
-        lignes = apres;
+        verifierPartie();
         enCours = false;
     });
     singe.start(2);
@@ -187,6 +227,7 @@ int main(int argc, char *argv[])
     });
     const int code = application.exec();
     singe.stop();
+    repondeur.stop();
 
     int fichiersLus = 0;
     for (const QString &nom : noms::listerInscrits(etat.dossierEleves)) {
@@ -198,9 +239,9 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("hasard (graine %u, %d s) : %d actions (clics %d, touches %d, textes %d, réponses justes %d, "
-                "menus %d, boîtes %d), %d parties enregistrées, %d fichiers d'élèves tous lisibles : %s\n",
+                "menus %d, boîtes %d), %d parties commencées, %d enregistrements, %d fichiers d'élèves tous lisibles : %s\n",
                 graine, secondes, compte.total(), compte.clics, compte.touches, compte.textes, compte.reponsesJustes,
-                compte.menus, compte.boites, enregistrements, fichiersLus, fautes.isEmpty() ? "oui" : "NON");
+                compte.menus, compte.boites, partiesCommencees, enregistrements, fichiersLus, fautes.isEmpty() ? "oui" : "NON");
     for (const QString &f : fautes)
         std::printf("FAUTE : %s\n", qPrintable(f));
     return code == 0 && fautes.isEmpty() ? 0 : 1;
