@@ -72,8 +72,10 @@ void ignorerLimiteDeTaille()
 }
 
 // The temporary file of one save: closed, and removed unless it was renamed,
-// whatever way the save ends.
+// whatever way the save ends; then the working folder goes too, when no
+// other save is using it, so the pupils' folder looks as it did.
 struct Temporaire {
+    QByteArray travail;
     int fd = -1;
     QByteArray nom; // empty while the file has no name
     bool renomme = false;
@@ -83,6 +85,7 @@ struct Temporaire {
             ::close(fd);
         if (!nom.isEmpty() && !renomme)
             ::unlink(nom.constData());
+        ::rmdir(travail.constData()); // fails, harmlessly, while not empty
     }
 };
 
@@ -186,12 +189,19 @@ void enregistrerAtomique(const QString &chemin, const QByteArray &contenu)
     // gets the usual ones.
     const mode_t droits = existe ? (etatCible.st_mode & 07777) : 0644;
 
-    if (::mkdir(travail.constData(), 0755) != 0 && errno != EEXIST)
-        echecEcriture(chemin, errno, "dossier de travail");
-
     Temporaire temporaire;
-    if (fichiersSansNom)
-        temporaire.fd = ::open(travail.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // Another save may remove the working folder between our mkdir and our
+    // open: then once more.
+    for (int essai = 0; essai < 2 && temporaire.fd < 0; ++essai) {
+        if (::mkdir(travail.constData(), 0755) != 0 && errno != EEXIST)
+            echecEcriture(chemin, errno, "dossier de travail");
+        temporaire.travail = travail;
+        if (fichiersSansNom)
+            temporaire.fd = ::open(travail.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (temporaire.fd < 0 && errno == ENOENT)
+            continue;
+        break;
+    }
     if (temporaire.fd < 0) {
         // No unnamed files here: a named one in the working folder.
         for (int essai = 0; essai < 100 && temporaire.fd < 0; ++essai) {
@@ -262,6 +272,7 @@ void nettoyerRestes(const QString &dossier)
         if (!QFile::remove(reste.filePath()))
             qCWarning(lcFichiers) << "reste d'enregistrement impossible a effacer :" << reste.filePath();
     }
+    QDir(dossier).rmdir(QString::fromUtf16(dossierDeTravail));
     // Older versions wrote their temporary file beside the pupil's.
     static const QRegularExpression ancienNom(QStringLiteral("^\\.enregistrement-[A-Za-z0-9]{6}$"));
     const auto anciens = QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -26,9 +26,10 @@ QList<QByteArray> lireLignesOctets(const QByteArray &contenu);
 QByteArray ecrireLignes(const QStringList &lignes);
 
 // The hidden folder, inside the folder of the file saved, where a save
-// writes its temporary file. The register lists regular files only, so a
-// save cut short there never shows as a pupil; and being inside the same
-// folder it is on the same file system, so the final rename is atomic.
+// writes its temporary file; removed again after the save. The register
+// lists regular files only, so a save cut short there never shows as a
+// pupil; and being inside the same folder it is on the same file system, so
+// the final rename is atomic.
 inline constexpr char16_t dossierDeTravail[] = u".enregistrement";
 
 // Writes the whole content to a temporary file in the working folder,

@@ -111,9 +111,7 @@ void TestEleves::inscription()
     // The two files, byte for byte, named exactly as typed.
     QCOMPARE(contenuDe(b.dossier() + QStringLiteral("/Eleves/MIRVO")),
              (QMap<QString, QByteArray>{{nom, nouveauFichier},
-                                        {QStringLiteral(".enregistrement/"), {}},
                                         {QStringLiteral("Param/"), {}},
-                                        {QStringLiteral("Param/.enregistrement/"), {}},
                                         {QStringLiteral("Param/") + nom + QStringLiteral(".param"), parametres}}));
     QCOMPARE(parametres.size(), 24);
     QVERIFY(b.boites.erreurs.isEmpty());

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString travail = QString::fromUtf16(fichiers::dossierDeTravail);
-
 // Every entry of a folder, hidden ones included, sorted.
 QStringList entrees(const QString &dossier)
 {
@@ -110,9 +108,8 @@ void TestFichiers::enregistrerRemplaceEnEntier()
     QCOMPARE(lireTout(chemin), QByteArray("*_*\r\n2\r\n"));
     fichiers::enregistrerAtomique(chemin, QByteArray());
     QCOMPARE(QFileInfo(chemin).size(), 0);
-    // No temporary file is left beside it, nor in the working folder.
-    QCOMPARE(entrees(tmp.path()), (QStringList{travail, nom}));
-    QCOMPARE(entrees(tmp.path() + QLatin1Char('/') + travail), QStringList{});
+    // No temporary file is left beside it, nor the working folder.
+    QCOMPARE(entrees(tmp.path()), QStringList{nom});
     QCOMPARE(fichiers::lireFichier(chemin), QByteArray());
 }
 
@@ -191,8 +188,7 @@ void TestFichiers::interruptionAuMilieu()
     QCOMPARE(appels, 1);
     QCOMPARE(surLeDisque, ancien);
     QCOMPARE(lireTout(chemin), ancien);
-    QCOMPARE(entrees(tmp.path()), (QStringList{travail, "Zoé"}));
-    QCOMPARE(entrees(tmp.path() + QLatin1Char('/') + travail), QStringList{});
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 
     // The same save, not interrupted, writes the new content whole.
     fichiers::auMilieuDeLEcriture = [&] { surLeDisque = lireTout(chemin); };
@@ -200,8 +196,7 @@ void TestFichiers::interruptionAuMilieu()
     fichiers::auMilieuDeLEcriture = nullptr;
     QCOMPARE(surLeDisque, ancien);
     QCOMPARE(lireTout(chemin), nouveau);
-    QCOMPARE(entrees(tmp.path()), (QStringList{travail, "Zoé"}));
-    QCOMPARE(entrees(tmp.path() + QLatin1Char('/') + travail), QStringList{});
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 }
 
 void TestFichiers::erreurDuDisque_data()
@@ -256,7 +251,7 @@ void TestFichiers::erreurDuDisque()
     fichiers::ecrireSurLeDisque = ecriture;
     QVERIFY(leve);
     QCOMPARE(lireTout(chemin), ancien);
-    QCOMPARE(entrees(tmp.path() + QLatin1Char('/') + travail), QStringList{});
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 
     // Room again: the same save goes through, in pieces too.
     octetsAcceptes = 1 << 30;
@@ -279,8 +274,7 @@ void TestFichiers::nettoyerRestes()
                             ".enregistrement/enregistrement-Qw3rTy", ".enregistrement/enregistrement-zzzzzz"})
         ecrireFichier(d + QLatin1Char('/') + QString::fromUtf8(nom), "*_*\r\n1\r\n");
     fichiers::nettoyerRestes(d);
-    QCOMPARE(entrees(d), (QStringList{".enregistrement", ".enregistrement-court", "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
-    QCOMPARE(entrees(d + QStringLiteral("/.enregistrement")), QStringList{});
+    QCOMPARE(entrees(d), (QStringList{".enregistrement-court", "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
     // A folder with no working folder, or none at all: nothing to do.
     fichiers::nettoyerRestes(d + QStringLiteral("/absent"));
 }

@@ -198,10 +198,8 @@ void TestPannes::environnement()
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit, "le programme a été tué pendant l'enregistrement");
     QVERIFY2(enfant.exitCode() == 1, qPrintable(sortie + QString::fromUtf8(enfant.readAllStandardError())));
     QVERIFY2(sortie.contains(message) && sortie.contains(chemin), qPrintable(sortie));
-    // The old file whole, nothing new but an empty working folder.
-    auto apres = contenuDe(tmp.path());
-    apres.remove(QStringLiteral("MIRVO/") + travail + QLatin1Char('/'));
-    QCOMPARE(apres, avant);
+    // The old file whole, and nothing new.
+    QCOMPARE(contenuDe(tmp.path()), avant);
     if (cas != QLatin1String("disparu"))
         QCOMPARE(lireTout(chemin), ancien);
     QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
