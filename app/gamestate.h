@@ -4,7 +4,9 @@
 // per process, from before the window is created to the end of the program.
 #include "exercises/finpartie.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <random>
 #include <vector>
@@ -56,6 +58,9 @@ struct EtatJeu {
 
     // The line last read from a results file.
     QString ligneLue;
+    // The body of the results file last loaded, byte for byte: written back
+    // as it was when the results box was not edited.
+    QList<QByteArray> corpsLu;
 
     EtatJeu();
 };

@@ -3,24 +3,47 @@
 // LF, CR or CR LF; and a save that never leaves a half-written file. No
 // widget here.
 #include <QByteArray>
+#include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include <sys/types.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFichiers)
 
 namespace fichiers {
 
 // The lines of a text file's content. A line ends at LF, CR or CR LF; a last
 // line with no end is still a line; an empty line is kept.
 QStringList lireLignes(const QByteArray &contenu);
+// The same lines as bytes, exactly as they stand in the file (a line that is
+// not valid UTF-8 is kept as it is).
+QList<QByteArray> lireLignesOctets(const QByteArray &contenu);
 
 // The content of a text file made of these lines, each ending with CR LF.
 QByteArray ecrireLignes(const QStringList &lignes);
 
-// Writes the whole content to a temporary file beside `chemin`, flushes it to
-// disk and renames it over `chemin`: a failure or a crash at any moment
-// leaves either the old file or the new one, never a part. A failure raises
-// toolkit::Erreur with a French sentence naming the file.
+// The hidden folder, inside the folder of the file saved, where a save
+// writes its temporary file; removed again after the save. The register
+// lists regular files only, so a save cut short there never shows as a
+// pupil; and being inside the same folder it is on the same file system, so
+// the final rename is atomic.
+inline constexpr char16_t dossierDeTravail[] = u".enregistrement";
+
+// Writes the whole content to a temporary file in the working folder,
+// checks that every byte was written, syncs it to disk, renames it over
+// `chemin` and syncs the folder: a failure or a crash at any moment leaves
+// either the old file or the new one, never a part. A failure (a full disk,
+// a read-only folder, a folder gone, a size limit) raises toolkit::Erreur
+// with a French sentence naming the file, and leaves the old file as it was.
 void enregistrerAtomique(const QString &chemin, const QByteArray &contenu);
+
+// Removes what saves cut short by a crash left behind in `dossier`: the
+// temporary files of its working folder, and those that older versions left
+// in the folder itself (".enregistrement-XXXXXX").
+void nettoyerRestes(const QString &dossier);
 
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
@@ -33,5 +56,14 @@ bool estFichier(const QString &chemin);
 // and the rest, so a test can interrupt a save in the middle. Empty in the
 // program.
 extern std::function<void()> auMilieuDeLEcriture;
+
+// Every write of a save goes through here: ::write in the program; a test
+// puts in a write that fails as a full disk would.
+extern std::function<ssize_t(int fd, const char *octets, size_t taille)> ecrireSurLeDisque;
+
+// When true (the program), the temporary file is first made without a name
+// (O_TMPFILE) and named only once complete. The crash test turns it off to
+// play a file system that has no such files (FAT keys, network shares).
+extern bool fichiersSansNom;
 
 } // namespace fichiers

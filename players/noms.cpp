@@ -1,5 +1,8 @@
 #include "players/noms.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -24,6 +27,37 @@ QString replie(const QString &nom)
     return r.toCaseFolded();
 }
 
+// The name's characters as code points; a lone half of a surrogate pair
+// stays as it is (a surrogate code point).
+std::vector<char32_t> pointsDeCode(const QString &nom)
+{
+    std::vector<char32_t> points;
+    points.reserve(std::size_t(nom.size()));
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom[i];
+        if (c.isHighSurrogate() && i + 1 < nom.size() && nom[i + 1].isLowSurrogate()) {
+            points.push_back(QChar::surrogateToUcs4(c, nom[i + 1]));
+            ++i;
+        } else {
+            points.push_back(c.unicode());
+        }
+    }
+    return points;
+}
+
+// A character that shows nothing, or nothing the same everywhere.
+bool invisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:       // zero-width spaces and joiners, direction marks, soft hyphen
+    case QChar::Separator_Line:     // U+2028
+    case QChar::Separator_Paragraph: // U+2029
+        return true;
+    default:
+        return QChar::isNonCharacter(c);
+    }
+}
+
 } // namespace
 
 bool nomDeFichierSur(const QString &nom)
@@ -34,10 +68,15 @@ bool nomDeFichierSur(const QString &nom)
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
             return false;
     }
-    return nom.toUtf8().size() <= octetsMaxNomFichier;
+    for (const char32_t c : pointsDeCode(nom)) {
+        if (QChar::isSurrogate(c)) // no file name holds it: it would be saved under another name
+            return false;
+    }
+    // Counted on the file name itself, as the file system will see it.
+    return QFile::encodeName(nom).size() <= octetsMaxNomFichier;
 }
 
-Refus refusInscription(const QString &nom, bool existe)
+Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits)
 {
     if (nom.isEmpty())
         return Refus::Vide;
@@ -45,13 +84,56 @@ Refus refusInscription(const QString &nom, bool existe)
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
-    if (!nomDeFichierSur(nom) || (nom + extensionParametres).toUtf8().size() > octetsMaxNomFichier)
+    if (!nomDeFichierSur(nom) || QFile::encodeName(formeInscrite(nom) + extensionParametres).size() > octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))
         return Refus::Reserve;
+    const std::vector<char32_t> points = pointsDeCode(nom);
+    if (QChar::isSpace(points.front()) || QChar::isSpace(points.back()))
+        return Refus::EspacesAutour;
+    if (std::any_of(points.begin(), points.end(), invisible))
+        return Refus::Invisible;
     if (existe)
         return Refus::Existe;
+    const QString forme = formeInscrite(nom);
+    for (const QString &inscrit : inscrits) {
+        if (inscrit.normalized(QString::NormalizationForm_C) == forme)
+            return Refus::Sosie;
+    }
     return Refus::Accepte;
+}
+
+QString messageRefus(Refus refus)
+{
+    switch (refus) {
+    case Refus::EspacesAutour:
+        return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
+    case Refus::Invisible:
+        return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
+    case Refus::Sosie:
+        return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
+    default:
+        return {};
+    }
+}
+
+QString formeInscrite(const QString &nom)
+{
+    return nom.normalized(QString::NormalizationForm_C);
+}
+
+QStringList listerInscrits(const QString &dossier)
+{
+    QStringList eleves;
+    // Regular files only, hidden ones included: a folder, a pipe or a device
+    // is no pupil.
+    const auto entrees = QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entree : entrees) {
+        if (entree.isFile())
+            eleves.append(entree.fileName());
+    }
+    trierNoms(eleves);
+    return eleves;
 }
 
 void trierNoms(QStringList &liste)

@@ -11,15 +11,31 @@ inline constexpr char16_t aucunJoueur[] = u"null";
 
 // True when the name can stand as one file name inside the data folder: not
 // empty, not "." or "..", no slash, backslash or colon, no control character,
-// at most 255 bytes in UTF-8. Only such a name is loaded or saved.
+// no lone half of a surrogate pair, a file name of at most 255 bytes. Only
+// such a name is loaded or saved.
 bool nomDeFichierSur(const QString &nom);
 
 // Why registration refuses a name, or Accepte. `existe` tells whether a
-// regular file of that name is already in the data folder. Registration also
-// needs the parameters file "name.param" to fit in 255 bytes (names of at
-// most 249 bytes): NonSur otherwise.
-enum class Refus { Accepte, Vide, UnEspace, Invite, Existe, NonSur, Reserve };
-Refus refusInscription(const QString &nom, bool existe);
+// regular file of that name is already in the data folder; `inscrits` are the
+// names listed there, for the look-alikes: the same name in Unicode NFC ("é"
+// typed as one character or as "e" and an accent). Registration also needs
+// the parameters file "name.param" to fit in 255 bytes (names of at most 249
+// bytes): NonSur otherwise. White space at either end, and characters that
+// show nothing (zero-width spaces, direction marks, other format
+// characters), would make two pupils look the same in the list.
+enum class Refus { Accepte, Vide, UnEspace, Invite, Existe, NonSur, Reserve, EspacesAutour, Invisible, Sosie };
+Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits = {});
+
+// The short French sentence shown for a refusal, or an empty text for the
+// refusals that say nothing (an empty name, the prompt, a name taken).
+QString messageRefus(Refus refus);
+
+// The form a name is registered under: Unicode NFC.
+QString formeInscrite(const QString &nom);
+
+// The pupils of a data folder: its regular files (hidden ones included, no
+// folder, pipe or device), sorted by trierNoms.
+QStringList listerInscrits(const QString &dossier);
 
 // Sorts names as a French reader expects: letter case and accents folded
 // first, then by bytes so the order is total.

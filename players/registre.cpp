@@ -4,6 +4,8 @@
 #include "app/tform1.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "toolkit/boites.h"
+#include "toolkit/erreurs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,16 +29,10 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
 void TForm1::Toutdebut()
 {
     QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
-    QStringList eleves;
-    const QDir dossier(etat.dossierEleves);
-    // Regular files only, hidden ones included: a folder, a pipe or a device
-    // is no pupil.
-    const auto entrees = dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entree : entrees) {
-        if (entree.isFile())
-            eleves.append(entree.fileName());
-    }
-    noms::trierNoms(eleves);
+    // Saves cut short by a crash leave their temporary files behind.
+    fichiers::nettoyerRestes(etat.dossierEleves);
+    fichiers::nettoyerRestes(etat.dossierParam);
+    const QStringList eleves = noms::listerInscrits(etat.dossierEleves);
     {
         const QSignalBlocker bloque(ComboBox1);
         ComboBox1->clear();
@@ -52,10 +48,20 @@ void TForm1::Button5Click()
     if (!QDir(etat.dossierParam).exists())
         QDir().mkdir(etat.dossierParam);
 
-    const QString nom = Edit2->text();
-    const bool existe = noms::nomDeFichierSur(nom) && fichiers::estFichier(etat.dossierEleves + nom);
-    if (noms::refusInscription(nom, existe) != noms::Refus::Accepte)
+    const QString tape = Edit2->text();
+    const bool existe = noms::nomDeFichierSur(tape) && fichiers::estFichier(etat.dossierEleves + tape);
+    const noms::Refus refus = noms::refusInscription(tape, existe, noms::listerInscrits(etat.dossierEleves));
+    if (refus != noms::Refus::Accepte) {
+        const QString message = noms::messageRefus(refus);
+        if (!message.isEmpty())
+            toolkit::boites().message(this, message);
         return;
+    }
+    // Stored in one Unicode form, so that the same name typed another way
+    // finds the same pupil.
+    const QString nom = noms::formeInscrite(tape);
+    if (nom != tape)
+        Edit2->setText(nom);
 
     ecrireTexteCombo(ComboBox1, nom);
     inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
@@ -66,9 +72,17 @@ void TForm1::Button5Click()
 
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)
 {
-    fichiers::enregistrerAtomique(dossier + nom, fichiers::ecrireLignes({QStringLiteral("*_*"), niveauTexte,
-                                                                         QStringLiteral("Tes résultats :")}));
-    creerParametres(nom);
+    const QString resultats = dossier + nom;
+    fichiers::enregistrerAtomique(resultats, fichiers::ecrireLignes({QStringLiteral("*_*"), niveauTexte,
+                                                                     QStringLiteral("Tes résultats :")}));
+    try {
+        creerParametres(nom);
+    } catch (const toolkit::Erreur &) {
+        // Both files or neither: a pupil without parameters would be half
+        // registered. The name was free, so the results file is new.
+        QFile::remove(resultats);
+        throw;
+    }
 }
 
 void TForm1::creerParametres(const QString &nom)

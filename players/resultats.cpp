@@ -3,10 +3,10 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "exercises/finpartie.h"
+#include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
 #include "toolkit/erreurs.h"
-#include "toolkit/nombres.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,15 +16,15 @@
 
 namespace {
 
-// The memo's lines exactly as they stand. The plain-text view would turn
-// no-break spaces into spaces and line separators into line breaks, and so
-// change a line of the history at each save.
-QStringList lignesDuMemo(const QPlainTextEdit *memo)
+// The body to write for the pupil shown: as loaded, byte for byte, unless
+// the pupil edited the box, which cannot hold every line unchanged. The raw
+// text, not the plain-text view, which turns no-break spaces into spaces and
+// line separators into line breaks.
+QList<QByteArray> corpsAffiche(const QPlainTextEdit *memo)
 {
-    const QString texte = memo->document()->toRawText();
-    if (texte.isEmpty())
-        return {};
-    return texte.split(QChar::ParagraphSeparator);
+    if (!memo->document()->isModified())
+        return etat.corpsLu;
+    return resultats::corpsDuMemo(resultats::lignesDuTexteBrut(memo->document()->toRawText()), etat.corpsLu);
 }
 
 } // namespace
@@ -56,18 +56,18 @@ void TForm1::enregistrerResultats()
                 break; // kept until the teacher has mended the file
             // The history shown is the pupil's, with what was typed into it;
             // another pupil's is taken from the file as it stands.
-            QStringList lignes{QStringLiteral("*_*"), QString::number(r.niveauSuivant)};
+            QList<QByteArray> corps;
             if (affiche) {
-                lignes += lignesDuMemo(Memo1);
+                corps = corpsAffiche(Memo1);
             } else {
                 const QString chemin = etat.dossierEleves + r.eleve;
                 if (fichiers::estFichier(chemin))
-                    lignes += fichiers::lireLignes(fichiers::lireFichier(chemin)).mid(2);
+                    corps = fichiers::lireLignesOctets(fichiers::lireFichier(chemin)).mid(2);
             }
-            lignes.append(r.ligne());
             // On failure the error leaves here with the result still waiting,
             // so the next save event tries again.
-            fichiers::enregistrerAtomique(etat.dossierEleves + r.eleve, fichiers::ecrireLignes(lignes));
+            fichiers::enregistrerAtomique(etat.dossierEleves + r.eleve,
+                                          resultats::ecrire(r.niveauSuivant, corps, r.ligne()));
             enAttente.erase(enAttente.begin());
             if (affiche)
                 chargeinfos();
@@ -81,6 +81,7 @@ void TForm1::enregistrerResultats()
 void TForm1::chargeinfos()
 {
     Memo1->clear();
+    etat.corpsLu.clear();
     etat.joueur = ComboBox1->currentText();
     etat.fichierAbime = false;
     if (!noms::nomDeFichierSur(etat.joueur))
@@ -89,20 +90,18 @@ void TForm1::chargeinfos()
     if (!fichiers::estFichier(chemin))
         return;
 
-    const QStringList lignes = fichiers::lireLignes(fichiers::lireFichier(chemin));
-    etat.ligneLue = lignes.value(1);
-    int niveau = 0;
-    if (lignes.size() < 2 || !toolkit::essayerLireEntier(etat.ligneLue, niveau)) {
-        // Playing on would write this pupil's file back from an empty
-        // history: nothing is played or written until it is mended.
-        etat.fichierAbime = true;
-        BitBtn1->setEnabled(false);
-        throw toolkit::Erreur(QStringLiteral("Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
-                                             "donner le niveau en chiffres, mais elle contient « %2 ».")
-                                  .arg(chemin, lignes.size() < 2 ? QStringLiteral("rien") : etat.ligneLue));
-    }
-    etat.niveau = niveau;
-    Memo1->setPlainText(lignes.mid(2).join(QLatin1Char('\n')));
+    const QByteArray contenu = fichiers::lireFichier(chemin);
+    etat.ligneLue = QString::fromUtf8(fichiers::lireLignesOctets(contenu).value(1));
+    // Playing on would write this pupil's file back from an empty history:
+    // nothing is played or written until it is mended.
+    etat.fichierAbime = true;
+    BitBtn1->setEnabled(false);
+    const resultats::Fichier lu = resultats::lire(contenu, chemin);
+    etat.fichierAbime = false;
+    etat.niveau = lu.niveau;
+    etat.corpsLu = lu.corps;
+    Memo1->setPlainText(resultats::texteDuMemo(lu.corps));
+    Memo1->document()->setModified(false);
     BitBtn1->setEnabled(true);
     afficherTitre();
 }
@@ -122,11 +121,9 @@ void TForm1::ecrireNiveau()
     const QString chemin = etat.dossierEleves + etat.joueur;
     if (!fichiers::estFichier(chemin))
         return;
-    QStringList lignes = fichiers::lireLignes(fichiers::lireFichier(chemin));
+    QList<QByteArray> lignes = fichiers::lireLignesOctets(fichiers::lireFichier(chemin));
     if (lignes.size() < 2)
         return;
-    lignes[0] = QStringLiteral("*_*");
-    lignes[1] = QString::number(etat.niveau);
-    fichiers::enregistrerAtomique(chemin, fichiers::ecrireLignes(lignes));
+    fichiers::enregistrerAtomique(chemin, resultats::ecrire(etat.niveau, lignes.mid(2)));
     afficherTitre();
 }

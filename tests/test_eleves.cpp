@@ -27,6 +27,8 @@ private slots:
     void refus();
     void echecInscription_data();
     void echecInscription();
+    void sosies_data();
+    void sosies();
     void parametresRemplaces();
     void doubleClicSurLeNom();
     void saisieDansLaListe();
@@ -94,8 +96,7 @@ void TestEleves::inscription_data()
     QTest::addColumn<QString>("nom");
     QTest::addRow("simple") << QStringLiteral("Zoé");
     QTest::addRow("prénom et nom") << QStringLiteral("Jean-Éric Ñúñez");
-    QTest::addRow("deux espaces") << QStringLiteral("  ");
-    QTest::addRow("espaces autour") << QStringLiteral(" Léa ");
+    QTest::addRow("espaces au milieu") << QStringLiteral("Léa  Martin");
     QTest::addRow("Null") << QStringLiteral("Null");
     QTest::addRow("comme un dossier caché") << QStringLiteral(".Noé");
     QTest::addRow("249 octets") << nomDe(249);
@@ -189,6 +190,41 @@ void TestEleves::refus()
     QCOMPARE(b->Edit2->text(), nom);
 }
 
+void TestEleves::sosies_data()
+{
+    // Names that would show in the list like a pupil already there, or
+    // like another name: refused with a short message, nothing written.
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("é en deux caractères") << QStringLiteral("Le\u0301a") << QStringLiteral("porte déjà ce nom");
+    QTest::addRow("espace à la fin") << QStringLiteral("Léa ") << QStringLiteral("commence ou finit par un espace");
+    QTest::addRow("deux espaces") << QStringLiteral("  ") << QStringLiteral("commence ou finit par un espace");
+    QTest::addRow("espace sans chasse") << QStringLiteral("Léa\u200b") << QStringLiteral("caractère invisible");
+}
+
+void TestEleves::sosies()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, message);
+    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/L\u00e9a"), nouveauFichier); });
+    const auto avant = contenuDe(b.dossier() + QStringLiteral("/Eleves/MIRVO"));
+    inscrire(b, nom);
+    QCOMPARE(b.boites.messages.size(), 1);
+    QVERIFY2(b.boites.messages[0].contains(message), qPrintable(b.boites.messages[0]));
+    auto apres = contenuDe(b.dossier() + QStringLiteral("/Eleves/MIRVO"));
+    apres.remove(QStringLiteral("Param/"));
+    QCOMPARE(apres, avant);
+    QCOMPARE(elements(b->ComboBox1), QStringList{"L\u00e9a"});
+
+    // A new name typed with a combining accent is stored in NFC, and then
+    // found under that form.
+    inscrire(b, QStringLiteral("Zoe\u0301"));
+    QCOMPARE(elements(b->ComboBox1), (QStringList{"L\u00e9a", "Zo\u00e9"}));
+    QCOMPARE(etat.joueur, QStringLiteral("Zo\u00e9"));
+    QVERIFY(QFileInfo::exists(b.fichierEleve(QStringLiteral("Zo\u00e9"))));
+    QVERIFY(QFileInfo::exists(b.fichierParam(QStringLiteral("Zo\u00e9"))));
+}
+
 void TestEleves::echecInscription_data()
 {
     // A folder stands where a file must be written: a failure that holds for
@@ -197,6 +233,8 @@ void TestEleves::echecInscription_data()
     QTest::addColumn<QString>("dossierGenant");
     QTest::addColumn<bool>("resultatsEcrits");
     QTest::addRow("un dossier porte le nom") << QStringLiteral("Param") << QString() << false;
+    // Both files or neither: the results file already written is taken
+    // back.
     QTest::addRow("fichier de paramètres impossible")
         << QStringLiteral("Zoé") << QStringLiteral("Eleves/MIRVO/Param/Zoé.param") << true;
 }
@@ -225,7 +263,7 @@ void TestEleves::echecInscription()
     QCOMPARE(etat.niveau, 7);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Ada"), 7));
     if (resultatsEcrits)
-        QCOMPARE(lireTout(b.fichierEleve(nom)), nouveauFichier);
+        QVERIFY(!QFileInfo::exists(b.fichierEleve(nom)));
     QVERIFY(QFileInfo(b.dossier() + QStringLiteral("/Eleves/MIRVO/Param")).isDir());
     QVERIFY(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO/Param")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace {
 
 // Every entry of a folder, hidden ones included, sorted.
@@ -32,6 +35,9 @@ private slots:
     void enregistrerEchoue_data();
     void enregistrerEchoue();
     void interruptionAuMilieu();
+    void erreurDuDisque_data();
+    void erreurDuDisque();
+    void nettoyerRestes();
     void nomDeFichierSur_data();
     void nomDeFichierSur();
     void refusInscription_data();
@@ -102,7 +108,7 @@ void TestFichiers::enregistrerRemplaceEnEntier()
     QCOMPARE(lireTout(chemin), QByteArray("*_*\r\n2\r\n"));
     fichiers::enregistrerAtomique(chemin, QByteArray());
     QCOMPARE(QFileInfo(chemin).size(), 0);
-    // No temporary file is left beside it.
+    // No temporary file is left beside it, nor the working folder.
     QCOMPARE(entrees(tmp.path()), QStringList{nom});
     QCOMPARE(fichiers::lireFichier(chemin), QByteArray());
 }
@@ -193,6 +199,86 @@ void TestFichiers::interruptionAuMilieu()
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 }
 
+void TestFichiers::erreurDuDisque_data()
+{
+    // The disk refuses a write after so many bytes, with this error: every
+    // write is checked, whatever its place in the save.
+    QTest::addColumn<int>("octetsAcceptes");
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("plein dès le début") << 0 << ENOSPC << QStringLiteral("Le disque est plein");
+    QTest::addRow("plein au milieu") << 30000 << ENOSPC << QStringLiteral("Le disque est plein");
+    QTest::addRow("plein au dernier octet") << 60054 << ENOSPC << QStringLiteral("Le disque est plein");
+    QTest::addRow("écriture de 0 octet") << 100 << 0 << QStringLiteral("Le disque est plein");
+    QTest::addRow("quota dépassé") << 100 << EDQUOT << QStringLiteral("Le disque est plein");
+    QTest::addRow("limite de taille") << 8192 << EFBIG << QStringLiteral("dépasse la taille permise");
+    QTest::addRow("erreur d'entrée-sortie") << 100 << EIO << QStringLiteral("Impossible d'enregistrer");
+}
+
+void TestFichiers::erreurDuDisque()
+{
+    QFETCH(int, octetsAcceptes);
+    QFETCH(int, erreur);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    const QByteArray ancien("*_*\r\n3\r\nTes résultats :\r\nNiveau 3 : 12 points.\r\n");
+    const QByteArray nouveau(60055, 'n');
+    ecrireFichier(chemin, ancien);
+
+    qsizetype ecrits = 0;
+    const auto ecriture = fichiers::ecrireSurLeDisque;
+    // Writes in small pieces, as a real disk may, until the limit.
+    fichiers::ecrireSurLeDisque = [&](int fd, const char *octets, size_t taille) -> ssize_t {
+        const qsizetype reste = octetsAcceptes - ecrits;
+        if (reste <= 0) {
+            if (erreur == 0)
+                return 0;
+            errno = erreur;
+            return -1;
+        }
+        const ssize_t n = ecriture(fd, octets, std::min<size_t>({taille, size_t(reste), 4096}));
+        ecrits += n;
+        return n;
+    };
+    bool leve = false;
+    try {
+        fichiers::enregistrerAtomique(chemin, nouveau);
+    } catch (const toolkit::Erreur &e) {
+        leve = true;
+        QVERIFY2(e.texte().contains(message) && e.texte().contains(chemin), qPrintable(e.texte()));
+    }
+    fichiers::ecrireSurLeDisque = ecriture;
+    QVERIFY(leve);
+    QCOMPARE(lireTout(chemin), ancien);
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
+
+    // Room again: the same save goes through, in pieces too.
+    octetsAcceptes = 1 << 30;
+    fichiers::ecrireSurLeDisque = [&](int fd, const char *octets, size_t taille) {
+        return ecriture(fd, octets, std::min<size_t>(taille, 4096));
+    };
+    fichiers::enregistrerAtomique(chemin, nouveau);
+    fichiers::ecrireSurLeDisque = ecriture;
+    QCOMPARE(lireTout(chemin), nouveau);
+}
+
+void TestFichiers::nettoyerRestes()
+{
+    // What killed saves leave: files in the working folder, and the old
+    // short-name temporary files beside the pupils'. Pupils whose names
+    // look alike stay.
+    QTemporaryDir tmp;
+    const QString d = tmp.path();
+    for (const char *nom : {"Zoé", ".enregistrement-a1B2c3", "Léa.AbCdEf", ".enregistrement-court", "enregistrement-x",
+                            ".enregistrement/enregistrement-Qw3rTy", ".enregistrement/enregistrement-zzzzzz"})
+        ecrireFichier(d + QLatin1Char('/') + QString::fromUtf8(nom), "*_*\r\n1\r\n");
+    fichiers::nettoyerRestes(d);
+    QCOMPARE(entrees(d), (QStringList{".enregistrement-court", "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
+    // A folder with no working folder, or none at all: nothing to do.
+    fichiers::nettoyerRestes(d + QStringLiteral("/absent"));
+}
+
 void TestFichiers::nomDeFichierSur_data()
 {
     QTest::addColumn<QString>("nom");
@@ -218,6 +304,10 @@ void TestFichiers::nomDeFichierSur_data()
     QTest::addRow("caractère nul") << QString(QChar(0)) << false;
     QTest::addRow("DEL") << QStringLiteral("a\x7f") << false;
     QTest::addRow("256 octets") << nomDe(256) << false;
+    // A lone half of a surrogate pair names no file: it would be saved
+    // under another name than the one loaded.
+    QTest::addRow("demi-paire seule") << QStringLiteral("Zo") + QChar(0xd800) << false;
+    QTest::addRow("paire entière") << QStringLiteral("Zoé 🦉") << true;
 }
 
 void TestFichiers::nomDeFichierSur()
@@ -233,18 +323,39 @@ void TestFichiers::refusInscription_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("existe");
     QTest::addColumn<Refus>("refus");
-    QTest::addRow("accepté") << QStringLiteral("Zoé") << false << Refus::Accepte;
-    QTest::addRow("deux espaces") << QStringLiteral("  ") << false << Refus::Accepte;
-    QTest::addRow("null en majuscules") << QStringLiteral("Null") << false << Refus::Accepte;
-    QTest::addRow("vide") << QString() << false << Refus::Vide;
-    QTest::addRow("un espace") << QStringLiteral(" ") << false << Refus::UnEspace;
-    QTest::addRow("invite") << QStringLiteral("Inscrire nouveau joueur ici.") << false << Refus::Invite;
-    QTest::addRow("existe") << QStringLiteral("Zoé") << true << Refus::Existe;
-    QTest::addRow("barre") << QStringLiteral("a/b") << false << Refus::NonSur;
-    QTest::addRow("null") << QStringLiteral("null") << false << Refus::Reserve;
+    QTest::addColumn<QStringList>("inscrits");
+    QTest::addRow("accepté") << QStringLiteral("Zoé") << false << Refus::Accepte << QStringList{};
+    QTest::addRow("espaces au milieu") << QStringLiteral("Jean  Éric") << false << Refus::Accepte << QStringList{};
+    QTest::addRow("nom pas en NFC, libre") << QStringLiteral("Le\u0301a") << false << Refus::Accepte << QStringList{};
+    QTest::addRow("null en majuscules") << QStringLiteral("Null") << false << Refus::Accepte << QStringList{};
+    QTest::addRow("vide") << QString() << false << Refus::Vide << QStringList{};
+    QTest::addRow("un espace") << QStringLiteral(" ") << false << Refus::UnEspace << QStringList{};
+    QTest::addRow("invite") << QStringLiteral("Inscrire nouveau joueur ici.") << false << Refus::Invite << QStringList{};
+    QTest::addRow("existe") << QStringLiteral("Zoé") << true << Refus::Existe << QStringList{};
+    QTest::addRow("barre") << QStringLiteral("a/b") << false << Refus::NonSur << QStringList{};
+    QTest::addRow("null") << QStringLiteral("null") << false << Refus::Reserve << QStringList{};
     // "name.param" must fit the 255 bytes of a file name too.
-    QTest::addRow("249 octets") << nomDe(249) << false << Refus::Accepte;
-    QTest::addRow("250 octets") << nomDe(250) << false << Refus::NonSur;
+    QTest::addRow("249 octets") << nomDe(249) << false << Refus::Accepte << QStringList{};
+    QTest::addRow("250 octets") << nomDe(250) << false << Refus::NonSur << QStringList{};
+    // Names that would look like another pupil's in the list.
+    QTest::addRow("deux espaces") << QStringLiteral("  ") << false << Refus::EspacesAutour << QStringList{};
+    QTest::addRow("espace à la fin") << QStringLiteral("Lea ") << false << Refus::EspacesAutour << QStringList{};
+    QTest::addRow("espace au début") << QStringLiteral(" Lea") << false << Refus::EspacesAutour << QStringList{};
+    QTest::addRow("insécable à la fin") << QStringLiteral("Lea\u00a0") << false << Refus::EspacesAutour << QStringList{};
+    QTest::addRow("espace idéographique") << QStringLiteral("\u3000Lea") << false << Refus::EspacesAutour << QStringList{};
+    QTest::addRow("espace sans chasse") << QStringLiteral("Lea\u200b") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("espace sans chasse au milieu") << QStringLiteral("Le\u200ba") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("marque de direction") << QStringLiteral("\u200fLea") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("trait d'union conditionnel") << QStringLiteral("Le\u00ada") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("BOM") << QStringLiteral("\ufeffLea") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("séparateur de paragraphe") << QStringLiteral("Le\u2029a") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("non-caractère") << QStringLiteral("Le\ufdd0a") << false << Refus::Invisible << QStringList{};
+    QTest::addRow("é composé, é précomposé inscrit")
+        << QStringLiteral("Le\u0301a") << false << Refus::Sosie << QStringList{"Bob", "L\u00e9a"};
+    QTest::addRow("é précomposé, é composé inscrit")
+        << QStringLiteral("L\u00e9a") << false << Refus::Sosie << QStringList{"Le\u0301a"};
+    QTest::addRow("même nom inscrit") << QStringLiteral("L\u00e9a") << true << Refus::Existe << QStringList{"L\u00e9a"};
+    QTest::addRow("casse différente") << QStringLiteral("lea") << false << Refus::Accepte << QStringList{"Lea"};
 }
 
 void TestFichiers::refusInscription()
@@ -252,7 +363,8 @@ void TestFichiers::refusInscription()
     QFETCH(QString, nom);
     QFETCH(bool, existe);
     QFETCH(noms::Refus, refus);
-    QCOMPARE(noms::refusInscription(nom, existe), refus);
+    QFETCH(QStringList, inscrits);
+    QCOMPARE(noms::refusInscription(nom, existe, inscrits), refus);
 }
 
 void TestFichiers::trierNoms_data()

@@ -57,6 +57,8 @@ private slots:
     void chargementImpossible();
     void uneSeuleFoisParPartie();
     void memoModifie();
+    void corpsGardeALOctet_data();
+    void corpsGardeALOctet();
     void nomSansFichier();
     void nomsHorsDuDossier_data();
     void nomsHorsDuDossier();
@@ -250,6 +252,44 @@ void TestResultats::memoModifie()
              crlf({"*_*", "3", T, "Niveau 2 : 22 points.", "Très bien, Zoé !", "Niveau 3 : 9 points."}));
 }
 
+void TestResultats::corpsGardeALOctet_data()
+{
+    QTest::addColumn<bool>("modifie");
+    QTest::addRow("boîte non modifiée") << false;
+    QTest::addRow("ligne ajoutée dans la boîte") << true;
+}
+
+void TestResultats::corpsGardeALOctet()
+{
+    // Lines the text box cannot hold unchanged: a paragraph separator would
+    // split the line, U+FDD0 and U+FDD1 would vanish, bytes that are not
+    // UTF-8 would turn into U+FFFD. A save keeps each such line as loaded,
+    // byte for byte, whether or not the pupil edited the box.
+    const QByteArray corps = QByteArray("Tes résultats :\r\n")
+                             + "Niveau 1 : 5 points.\xe2\x80\xa9" "Bravo\r\n"  // U+2029
+                             + "A\xef\xb7\x90" "B\xef\xb7\x91" "C\r\n"    // U+FDD0, U+FDD1
+                             + "Octets \xff\xfe pas UTF-8\r\n"
+                             + "Ligne\xe2\x80\xa8s\xc3\xa9par\xc3\xa9" "e et\xc2\xa0ins\xc3\xa9" "cable\r\n" // U+2028, U+00A0
+                             + "\r\n"
+                             + "Niveau 2 : 12 points.\r\n";
+    const QByteArray avant = "*_*\r\n2\r\n" + corps;
+    QFETCH(bool, modifie);
+    Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), avant); });
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
+    QByteArray ajout;
+    if (modifie) {
+        b->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(b->Memo1, Qt::Key_Return);
+        taper(b->Memo1, QStringLiteral("Bien joué"));
+        ajout = "Bien joué\r\n";
+    }
+    commencerPartie(b);
+    etat.points = 9;
+    QVERIFY(b->close());
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
+    QVERIFY(b.boites.erreurs.isEmpty());
+}
+
 void TestResultats::nomSansFichier()
 {
     // A name typed in the list with no file is the pupil all the same: a
@@ -405,6 +445,8 @@ void TestResultats::panneAuMilieu()
         fichiers::auMilieuDeLEcriture = [&] {
             ++appels;
             surLeDisque = contenuDe(b.dossier());
+            // The save's working folder, a folder, is never listed.
+            surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/"));
         };
         etat.points = 21;
         QVERIFY(b->close());

@@ -38,9 +38,20 @@ pulse_started=1
 
 (cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j1)
 
+# The fuzz targets, built with clang, replay their seed corpus (tools/fuzz.sh
+# runs them for longer).
+cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$racine/build-fuzz" -j"$jobs"
+(cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j1)
+
 # The same unit and widget tests under the sanitizers.
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON
 cmake --build "$racine/build-asan" -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# System libraries keep some memory to the end (D-Bus above all); our own
+# leaks still fail.
+export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
+# Unit and widget tests, and the random-input run of the real window on the
+# X server (label hasard).
 (cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j1 -LE e2e)

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as a typed pupil name. What registration accepts must name one
+// file of at most 255 bytes in the data folder, with its parameters file
+// too, show no white space at either end and no invisible character, and be
+// stored in a form that registration then refuses as taken.
+#include "players/noms.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    // The bytes as UTF-16, so that lone surrogates are tried too.
+    const QString nom = QString::fromUtf16(reinterpret_cast<const char16_t *>(donnees), qsizetype(taille / 2));
+    const bool sur = noms::nomDeFichierSur(nom);
+    const noms::Refus refus = noms::refusInscription(nom, false);
+    if (refus == noms::Refus::Accepte) {
+        if (!sur)
+            std::abort();
+        const QString forme = noms::formeInscrite(nom);
+        const QByteArray fichier = QFile::encodeName(forme);
+        if (fichier.size() > 255 || QFile::encodeName(forme + QStringLiteral(".param")).size() > 255)
+            std::abort();
+        if (fichier.contains('/') || fichier.contains('\0') || fichier == "." || fichier == "..")
+            std::abort();
+        if (QFile::decodeName(fichier) != forme) // the file's name reads back as the name
+            std::abort();
+        if (nom.front().isSpace() || nom.back().isSpace())
+            std::abort();
+        if (noms::refusInscription(nom, false, {forme}) == noms::Refus::Accepte)
+            std::abort();
+    }
+    if (noms::messageRefus(refus).isEmpty()
+        != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie))
+        std::abort();
+    // The list's order is total: sorting twice gives the same list.
+    QStringList liste{nom, QStringLiteral("Zoé"), nom.toCaseFolded(), noms::formeInscrite(nom)};
+    noms::trierNoms(liste);
+    QStringList encore(liste.rbegin(), liste.rend());
+    noms::trierNoms(encore);
+    if (encore != liste)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as a pupil's results file, read as the window reads it. A file
+// that reads must survive a save unchanged: written back, it reads to the
+// same level and the same body, byte for byte, with the new line at the end;
+// and the text box shows exactly its lines, the ones it can hold unchanged
+// coming back through it as they were.
+#include "players/fichierresultats.h"
+#include "toolkit/erreurs.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    const QByteArray contenu(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    resultats::Fichier lu;
+    try {
+        lu = resultats::lire(contenu, QStringLiteral("Eleves/MIRVO/Zoé"));
+    } catch (const toolkit::Erreur &e) {
+        if (e.texte().isEmpty())
+            std::abort();
+        return 0; // a damaged file: refused with a message
+    }
+    const QString nouvelle = QStringLiteral("Niveau 3 : 21 points.");
+    const resultats::Fichier relu = resultats::lire(resultats::ecrire(lu.niveau, lu.corps, nouvelle), QString());
+    if (relu.niveau != lu.niveau || relu.corps.size() != lu.corps.size() + 1 || relu.corps.last() != nouvelle.toUtf8())
+        std::abort();
+    for (qsizetype i = 0; i < lu.corps.size(); ++i) {
+        if (relu.corps[i] != lu.corps[i])
+            std::abort();
+    }
+    // The box: one line per body line; back from it, edited or not, the
+    // body is the one loaded.
+    const QStringList lignesBoite = resultats::lignesDuTexteBrut(
+        resultats::texteDuMemo(lu.corps).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
+    if (!lu.corps.isEmpty() && !(lu.corps.size() == 1 && lu.corps[0].isEmpty())) {
+        if (lignesBoite.size() != lu.corps.size())
+            std::abort();
+        if (resultats::corpsDuMemo(lignesBoite, lu.corps) != lu.corps)
+            std::abort();
+    }
+    for (qsizetype i = 0; i < lignesBoite.size(); ++i) {
+        if (resultats::tientDansLeMemo(lu.corps[i]) && lignesBoite[i].toUtf8() != lu.corps[i])
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves under real faults: a program killed at random moments in the middle
+// of its saves, on a file system with unnamed temporary files and on one
+// without; a full disk; a read-only folder, a folder gone and a file-size
+// limit. After each, the pupil's file is the old content or the new one,
+// whole, and the register shows no pupil that was not there.
+#include "app/gamestate.h"
+#include "players/fichiers.h"
+#include "players/noms.h"
+#include "tests/outils/contenus.h"
+#include "tests/outils_eleves.h"
+#include "toolkit/erreurs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QString travail = QString::fromUtf16(fichiers::dossierDeTravail);
+
+QStringList restesDeTravail(const QString &dossier)
+{
+    return QDir(dossier + QLatin1Char('/') + travail).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A small tmpfs mounted for the test, removed with it. Needs root (CI runs
+// the tests as root); `monte` stays false otherwise.
+struct PetitDisque {
+    QTemporaryDir point;
+    bool monte = false;
+    QString erreur;
+    explicit PetitDisque(const char *taille)
+    {
+        if (::geteuid() != 0) {
+            erreur = QStringLiteral("il faut être root pour monter un petit système de fichiers");
+            return;
+        }
+        const QByteArray options = QByteArray("size=") + taille + ",mode=0755";
+        monte = ::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!monte)
+            erreur = QStringLiteral("mount tmpfs : ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~PetitDisque()
+    {
+        if (monte)
+            ::umount2(QFile::encodeName(point.path()).constData(), MNT_DETACH);
+    }
+    // Fills the disk up to the last byte; the filler file is returned.
+    QString remplir() const
+    {
+        const QString chemin = point.path() + QStringLiteral("/remplissage");
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        const QByteArray bloc(4096, 'r');
+        while (f.write(bloc) == bloc.size()) {
+        }
+        while (f.write("r", 1) == 1) {
+        }
+        return chemin;
+    }
+};
+
+int nombreDeCoupures()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("TAVELUNE_COUPURES", &ok);
+    return ok && n > 0 ? n : 250;
+}
+
+} // namespace
+
+class TestPannes : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void coupures_data();
+    void coupures();
+    void environnement_data();
+    void environnement();
+    void disquePlein();
+    void fuiteSignalee();
+};
+
+void TestPannes::cleanup()
+{
+    remettreEtatInitial();
+}
+
+void TestPannes::coupures_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom");
+    // FAT keys and many network shares have none: the temporary file has a
+    // name from the start.
+    QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom");
+}
+
+void TestPannes::coupures()
+{
+    QFETCH(QString, mode);
+    QTemporaryDir tmp;
+    const QString dossier = tmp.path() + QStringLiteral("/Eleves/MIRVO");
+    const QString chemin = dossier + QStringLiteral("/Léa");
+    const QByteArray ancien = contenuBoucle(0);
+    const QByteArray nouveau = contenuBoucle(1);
+    ecrireFichier(chemin, ancien);
+
+    const int coupures = nombreDeCoupures();
+    int vuAncien = 0, vuNouveau = 0, avecRestes = 0;
+    for (int i = 0; i < coupures; ++i) {
+        QProcess enfant;
+        enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
+        QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
+        // A random moment among the next saves (a few milliseconds each).
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(20000)));
+        ::kill(pid_t(enfant.processId()), SIGKILL);
+        QVERIFY(enfant.waitForFinished(10000));
+        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray surLeDisque = lireTout(chemin);
+        if (surLeDisque == ancien)
+            ++vuAncien;
+        else if (surLeDisque == nouveau)
+            ++vuNouveau;
+        else
+            QFAIL(qPrintable(QStringLiteral("coupure %1 : le fichier n'est ni l'ancien ni le nouveau (%2 octets)")
+                                 .arg(i)
+                                 .arg(surLeDisque.size())));
+        // The register shows the one pupil, whatever the kill left behind.
+        QCOMPARE(noms::listerInscrits(dossier), QStringList{QStringLiteral("Léa")});
+        if (!restesDeTravail(dossier).isEmpty()) {
+            ++avecRestes;
+            // The next start removes them.
+            fichiers::nettoyerRestes(dossier);
+            QCOMPARE(restesDeTravail(dossier), QStringList{});
+        }
+    }
+    qInfo("%s : %d coupures, ancien contenu %d, nouveau contenu %d, autre 0, élève en trop 0, "
+          "restes dans le dossier de travail %d (effacés au démarrage)",
+          qPrintable(mode), coupures, vuAncien, vuNouveau, avecRestes);
+    QCOMPARE(vuAncien + vuNouveau, coupures);
+}
+
+void TestPannes::environnement_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("dossier en lecture seule") << QStringLiteral("lecture seule") << QStringLiteral("on ne peut pas écrire");
+    QTest::addRow("dossier disparu (clé retirée)") << QStringLiteral("disparu") << QStringLiteral("n'existe pas ou plus");
+    // Under `ulimit -f` the system kills a program that writes past the
+    // limit, unless it ignores SIGXFSZ.
+    QTest::addRow("limite de taille de fichier") << QStringLiteral("limite") << QStringLiteral("dépasse la taille permise");
+}
+
+void TestPannes::environnement()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    QFile::setPermissions(tmp.path(), QFile::permissions(tmp.path()) | QFile::ExeOther | QFile::ReadOther);
+    const QString dossier = tmp.path() + QStringLiteral("/MIRVO");
+    const QString chemin = dossier + QStringLiteral("/Léa");
+    const QByteArray ancien = crlf({"*_*", "3", "Tes résultats :", "Niveau 3 : 12 points."});
+    ecrireFichier(chemin, ancien);
+
+    QString programme = QStringLiteral(ENREGISTREUR);
+    QStringList arguments{QStringLiteral("une-fois"), chemin, QStringLiteral("20000")};
+    if (cas == QLatin1String("lecture seule")) {
+        QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                   | QFile::ReadOther | QFile::ExeOther));
+        // Root writes anywhere: the program runs as a user without rights,
+        // as a pupil's session would.
+        if (::geteuid() == 0) {
+            arguments.prepend(programme);
+            arguments = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} + arguments;
+            programme = QStringLiteral("runuser");
+        }
+    } else if (cas == QLatin1String("disparu")) {
+        QVERIFY(QDir(dossier).removeRecursively());
+    } else {
+        arguments = QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -f 8 && exec \"$0\" \"$@\""), programme}
+                    + arguments;
+        programme = QStringLiteral("bash");
+    }
+    const auto avant = contenuDe(tmp.path());
+
+    QProcess enfant;
+    enfant.start(programme, arguments);
+    QVERIFY2(enfant.waitForFinished(30000), qPrintable(enfant.errorString()));
+    const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit, "le programme a été tué pendant l'enregistrement");
+    QVERIFY2(enfant.exitCode() == 1, qPrintable(sortie + QString::fromUtf8(enfant.readAllStandardError())));
+    QVERIFY2(sortie.contains(message) && sortie.contains(chemin), qPrintable(sortie));
+    // The old file whole, and nothing new.
+    QCOMPARE(contenuDe(tmp.path()), avant);
+    if (cas != QLatin1String("disparu"))
+        QCOMPARE(lireTout(chemin), ancien);
+    QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestPannes::disquePlein()
+{
+    PetitDisque disque("256k");
+    if (!disque.monte)
+        QSKIP(qPrintable(QStringLiteral("disque plein réel non essayé : ") + disque.erreur));
+    const QString racine = disque.point.path();
+    const QByteArray historique = crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points."});
+    ecrireFichier(racine + QStringLiteral("/MIRVO/Léa"), historique);
+
+    Banc b([&] { QVERIFY(QFile::link(racine, QStringLiteral("Eleves"))); });
+    inscrire(b, QStringLiteral("Zoé")); // room left: a normal registration
+    QVERIFY(b.boites.erreurs.isEmpty());
+    const QString remplissage = disque.remplir();
+
+    // A save on the full disk: the French message, the old file whole,
+    // nothing left behind; the next save event tries again.
+    QVERIFY(choisir(b, QStringLiteral("Léa")));
+    etat.resultatsEnAttente.push_back(resultatDePartie(QStringLiteral("Léa"), 3, 14));
+    const auto enregistrer = [&] { toolkit::executer([&] { b->enregistrerResultats(); }); };
+    enregistrer();
+    QCOMPARE(b.boites.erreurs.size(), 1);
+    QVERIFY2(b.boites.erreurs[0].contains(QStringLiteral("Le disque est plein")), qPrintable(b.boites.erreurs[0]));
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Léa"))), historique);
+    QCOMPARE(etat.resultatEnregistre, 0);
+    QCOMPARE(restesDeTravail(racine + QStringLiteral("/MIRVO")), QStringList{});
+
+    // Registration on the full disk: both files or neither.
+    inscrire(b, QStringLiteral("Noé"));
+    QCOMPARE(b.boites.erreurs.size(), 2);
+    QVERIFY(b.boites.erreurs[1].contains(QStringLiteral("Le disque est plein")));
+    QVERIFY(!QFileInfo::exists(b.fichierEleve(QStringLiteral("Noé"))));
+    QVERIFY(!QFileInfo::exists(b.fichierParam(QStringLiteral("Noé"))));
+
+    // Space freed: the save goes through and the history is all there.
+    QVERIFY(QFile::remove(remplissage));
+    enregistrer();
+    QCOMPARE(b.boites.erreurs.size(), 2);
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Léa"))),
+             crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points.",
+                   "Niveau 3 : 14 points."}));
+    qInfo("disque plein (tmpfs de 256 Kio) : enregistrement refusé, fichier gardé ; inscription : aucun des deux fichiers");
+}
+
+void TestPannes::fuiteSignalee()
+{
+#ifdef TAVELUNE_SANITIZE
+    // The suppressions silence system libraries only: memory lost by our
+    // own code still fails the sanitizer build.
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    enfant.setProcessEnvironment(env);
+    enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("fuite")});
+    QVERIFY(enfant.waitForFinished(30000));
+    QVERIFY2(enfant.exitCode() != 0, "la fuite n'a pas été signalée");
+    QVERIFY(enfant.readAllStandardError().contains("LeakSanitizer"));
+#else
+    QSKIP("build without the sanitizers: no leak detector to check");
+#endif
+}
+
+QTEST_MAIN(TestPannes)
+#include "test_pannes.moc"
