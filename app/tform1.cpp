@@ -376,13 +376,13 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     arreterPartie();
-    enregistrerResultats();
+    enregistrer();
 }
 
 void TForm1::MenuItem4Click()
 {
     arreterPartie();
-    enregistrerResultats();
+    enregistrer();
     sortieParMenu_ = true;
     QCoreApplication::exit(0);
 }

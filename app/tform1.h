@@ -138,8 +138,10 @@ public:
     void ComboBox1Change();
     void BitBtn1Click();
     void BitBtn3Click();
+    // Ends the game running, if any, and keeps its result for its pupil.
     void arreterPartie();
-    void enregistrerResultats();
+    // Writes the results still waiting, each to its own pupil's file.
+    void enregistrer();
     void chargeinfos();
     void MenuItem5Click();
     void MenuItem9Click();

@@ -137,7 +137,7 @@ void BM_EnregistrerDixMilleLignes(benchmark::State &state)
         atelier.fenetre->chargeinfos();
         etat.resultatsEnAttente.push_back(resultatDePartie(etat.joueur, 12, 7));
         state.ResumeTiming();
-        if (!toolkit::executer([&] { atelier.fenetre->enregistrerResultats(); }))
+        if (!toolkit::executer([&] { atelier.fenetre->enregistrer(); }))
             break;
     }
     if (!atelier.boites.erreurs.isEmpty() || atelier.fenetre->Memo1->blockCount() != lignesHistorique + 2)

@@ -35,7 +35,7 @@ void TForm1::Timer2Timer()
         Fini->show();
         Image2->hide();
         arreterPartie();
-        enregistrerResultats();
+        enregistrer();
     }
 }
 

@@ -42,7 +42,7 @@ void TForm1::changerDeNiveau(int nouveau)
             ligneDuJoueur = true;
         }
     }
-    enregistrerResultats();
+    enregistrer();
     if (!ligneDuJoueur)
         ecrireNiveau();
     jouer();
@@ -53,7 +53,7 @@ void TForm1::MenuItem6Click()
     if (etat.modeApprentissage == 0 && joueurChoisi()) {
         Timer2->stop();
         arreterPartie();
-        enregistrerResultats();
+        enregistrer();
     }
     Entree->show();
     CommenceImg->hide();

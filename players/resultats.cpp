@@ -45,7 +45,7 @@ void TForm1::arreterPartie()
         etat.resultatsEnAttente.push_back(r);
 }
 
-void TForm1::enregistrerResultats()
+void TForm1::enregistrer()
 {
     auto &enAttente = etat.resultatsEnAttente;
     while (!enAttente.empty()) {

@@ -79,14 +79,19 @@ void finir(Banc &b)
     QVERIFY(b->Fini->isVisible());
 }
 
-// A game of Ada's at her level (3: beads), with `points` points, ended by the
-// clock.
-void partieAda(Banc &b, int points)
+// A game of Ada's at her level (3: beads), running, with `points` points.
+void commencerAda(Banc &b, int points)
 {
     choisirEleve(b, QStringLiteral("Ada"));
     jouer(b);
     commencer(b);
     marquer(b, points);
+}
+
+// The same game, ended by the clock.
+void partieAda(Banc &b, int points)
+{
+    commencerAda(b, points);
     finir(b);
 }
 
@@ -98,10 +103,7 @@ void disquePlein()
 // A game of Ada's whose end-of-game save fails.
 void partieAdaSansEnregistrement(Banc &b, int points)
 {
-    choisirEleve(b, QStringLiteral("Ada"));
-    jouer(b);
-    commencer(b);
-    marquer(b, points);
+    commencerAda(b, points);
     disquePlein();
     finir(b);
     fichiers::auMilieuDeLEcriture = nullptr;
@@ -139,25 +141,16 @@ void TestParties::chemins_data()
                                               << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
     QTest::addRow("fin de partie, 0 point") << Chemin([](Banc &b) { partieAda(b, 0); }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("fermeture pendant la partie, 21 points") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 21);
+        commencerAda(b, 21);
         QVERIFY(b->close());
     }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
     QTest::addRow("Quitter pendant la partie, 7 points") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 7);
+        commencerAda(b, 7);
         b->MenuItem4->trigger();
         QVERIFY(b->sortieDemandee());
     }) << ada("3", {"Niveau 3 : 7 points."}) << bob << adaTitre3 << 3;
     QTest::addRow("Choisir un joueur pendant la partie, 21 points") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 21);
+        commencerAda(b, 21);
         b->MenuItem6->trigger();
         QVERIFY(!b->Timer2->isActive());
         QVERIFY(b->Entree->isVisible());
@@ -172,19 +165,13 @@ void TestParties::chemins_data()
     // A level menu ends the game running: it is recorded at the level played,
     // and line 2 takes the level the menu chose.
     QTest::addRow("Niveau suivant pendant la partie, 7 points") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 7);
+        commencerAda(b, 7);
         b->MenuItem9->trigger();
         QVERIFY(b->CommenceImg->isVisible());
         QVERIFY(b->close());
     }) << ada("4", {"Niveau 3 : 7 points."}) << bob << adaTitre4 << 4;
     QTest::addRow("Niveau précédent pendant la partie, 21 points") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 21);
+        commencerAda(b, 21);
         b->MenuItem5->trigger();
         QVERIFY(b->close());
     }) << ada("2", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Ada"), 2) << 2;
@@ -259,10 +246,7 @@ void TestParties::chemins_data()
         QVERIFY(b->close());
     }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("2. La suite après la centième seconde") << Chemin([](Banc &b) {
-        choisirEleve(b, QStringLiteral("Ada"));
-        jouer(b);
-        commencer(b);
-        marquer(b, 1);
+        commencerAda(b, 1);
         const int faux = etat.nombrePropose == 1 ? 2 : 1;
         repondre(b, faux);
         repondre(b, faux);
