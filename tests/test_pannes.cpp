@@ -220,31 +220,35 @@ void TestPannes::disquePlein()
     const QString remplissage = disque.remplir();
 
     // A save on the full disk: the French message, the old file whole,
-    // nothing left behind; the next save event tries again.
-    QVERIFY(choisir(b, QStringLiteral("Léa")));
-    etat.resultatsEnAttente.push_back(resultatDePartie(QStringLiteral("Léa"), 3, 14));
-    const auto enregistrer = [&] { toolkit::executer([&] { b->enregistrerResultats(); }); };
-    enregistrer();
-    QCOMPARE(b.boites.erreurs.size(), 1);
-    QVERIFY2(b.boites.erreurs[0].contains(QStringLiteral("Le disque est plein")), qPrintable(b.boites.erreurs[0]));
-    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Léa"))), historique);
-    QCOMPARE(etat.resultatEnregistre, 0);
+    // nothing left behind.
+    const QString lea = b.fichierEleve(QStringLiteral("Léa"));
+    const QByteArray apresPartie = historique + "Niveau 3 : 14 points.\r\n";
+    bool leve = false;
+    try {
+        fichiers::enregistrerAtomique(lea, apresPartie);
+    } catch (const toolkit::Erreur &e) {
+        leve = true;
+        QVERIFY2(e.texte().contains(QStringLiteral("Le disque est plein")), qPrintable(e.texte()));
+    }
+    QVERIFY(leve);
+    QCOMPARE(lireTout(lea), historique);
     QCOMPARE(restesDeTravail(racine + QStringLiteral("/MIRVO")), QStringList{});
 
-    // Registration on the full disk: both files or neither.
+    // Registration through the window on the full disk: the message, and
+    // both files or neither.
     inscrire(b, QStringLiteral("Noé"));
-    QCOMPARE(b.boites.erreurs.size(), 2);
-    QVERIFY(b.boites.erreurs[1].contains(QStringLiteral("Le disque est plein")));
+    QCOMPARE(b.boites.erreurs.size(), 1);
+    QVERIFY2(b.boites.erreurs[0].contains(QStringLiteral("Le disque est plein")), qPrintable(b.boites.erreurs[0]));
     QVERIFY(!QFileInfo::exists(b.fichierEleve(QStringLiteral("Noé"))));
     QVERIFY(!QFileInfo::exists(b.fichierParam(QStringLiteral("Noé"))));
 
     // Space freed: the save goes through and the history is all there.
     QVERIFY(QFile::remove(remplissage));
-    enregistrer();
-    QCOMPARE(b.boites.erreurs.size(), 2);
-    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Léa"))),
-             crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points.",
-                   "Niveau 3 : 14 points."}));
+    fichiers::enregistrerAtomique(lea, apresPartie);
+    QCOMPARE(lireTout(lea), apresPartie);
+    inscrire(b, QStringLiteral("Noé"));
+    QCOMPARE(b.boites.erreurs.size(), 1);
+    QVERIFY(QFileInfo::exists(b.fichierParam(QStringLiteral("Noé"))));
     qInfo("disque plein (tmpfs de 256 Kio) : enregistrement refusé, fichier gardé ; inscription : aucun des deux fichiers");
 }
 

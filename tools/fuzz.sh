@@ -17,7 +17,7 @@ cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DTAVELU
 cmake --build "$racine/build-fuzz" -j"$(nproc)" >/dev/null
 
 travail="$(mktemp -d /tmp/tavelune-fuzz.XXXXXX)"
-printf '%-12s %12s %8s %10s %8s %s\n' cible exécutions arêtes fonctions nouveaux trouvailles
+printf '%-12s %12s %8s %10s %8s %s\n' cible exécutions arêtes traits nouveaux trouvailles
 echec=0
 for cible in "${cibles[@]}"; do
     mkdir -p "$travail/$cible/corpus" "$travail/$cible/trouvailles"
