@@ -2,6 +2,8 @@
 // The state shared by every handler of the main window: who plays, at which
 // level, the number asked, the points, the clock and the flags. It lives once
 // per process, from before the window is created to the end of the program.
+#include "exercises/niveaux.h"
+
 #include <QColor>
 #include <QString>
 #include <random>
@@ -30,7 +32,7 @@ struct EtatJeu {
     // The game, its clock and its record.
     int points = 0;
     int tempsEcoule = 0;
-    QColor couleurJauge = QColor(0, 255, 250);
+    QColor couleurJauge = QColor(couleurDeDepart.rouge, couleurDeDepart.vert, couleurDeDepart.bleu);
     int saisieBloquee = 0;
     int resultatEnregistre = 0;
     int modeApprentissage = 0;
@@ -38,9 +40,6 @@ struct EtatJeu {
     // The abacus.
     int nbBoules = 0;
     QString nomTige;
-
-    // The line last read from a results file.
-    QString ligneLue;
 
     EtatJeu();
 };
