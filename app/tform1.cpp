@@ -2,6 +2,8 @@
 
 #include "app/gamestate.h"
 #include "exercises/jauge.h"
+#include "exercises/niveaux.h"
+#include "players/format.h"
 #include "media/ressources.h"
 #include "toolkit/boites.h"
 #include "toolkit/liaison.h"
@@ -18,8 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -85,19 +85,14 @@ QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int h
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     toolkit::definirFenetrePrincipale(this);
     construireFenetre();
     lierEvenements();
-    toolkit::executer([this] { FormCreate(); });
+    toolkit::executerGestionnaire([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::construireFenetre()
 {
@@ -124,7 +119,7 @@ void TForm1::construireFenetre()
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    // A game lasts 100 ticks of about a second: a coarse timer could stretch
+    // A game lasts ticksParPartie ticks of about a second: a coarse timer could stretch
     // each one by several per cent.
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(997);
@@ -301,18 +296,18 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
         else
             return false; // arrows, Delete, Home...: not characters, the field handles them
         const QChar tapee = c;
-        toolkit::executer([this, &c] { Edit1KeyPress(c); });
+        toolkit::executerGestionnaire([this, &c] { Edit1KeyPress(c); });
         // A character turned to null is swallowed; Enter never reaches the
         // one-line field.
         return c.isNull() || tapee == QChar(13);
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (objet == Edit1) {
-            toolkit::executer([this] { Edit1DblClick(); });
+            toolkit::executerGestionnaire([this] { Edit1DblClick(); });
             return true;
         }
         if (objet == Edit2) {
-            toolkit::executer([this] { Edit2DblClick(); });
+            toolkit::executerGestionnaire([this] { Edit2DblClick(); });
             return true;
         }
     }
@@ -321,12 +316,12 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (sortieParMenu_) {
+    if (quitterDemande_) {
         event->accept();
         return;
     }
     // An error while recording keeps the window open: nothing is lost.
-    if (toolkit::executer([this] { FormClose(); }))
+    if (toolkit::executerGestionnaire([this] { FormClose(); }))
         event->accept();
     else
         event->ignore();
@@ -344,7 +339,7 @@ void TForm1::centrerSurShape2(toolkit::TLabel *label)
 
 QString TForm1::ligneResultats(int niveauJoue) const
 {
-    return QStringLiteral("Niveau %1 : %2 points.").arg(niveauJoue).arg(etat.points);
+    return format::ligneResultats(niveauJoue, etat.points);
 }
 
 void TForm1::FormCreate()
@@ -353,7 +348,7 @@ void TForm1::FormCreate()
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     etat.joueur = QStringLiteral("null");
-    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : 24.\rPassage au niveau suivant : 21 points."));
+    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.").arg(nombreDeNiveaux));
 }
 
 void TForm1::FormClose()
@@ -364,13 +359,13 @@ void TForm1::FormClose()
 void TForm1::MenuItem4Click()
 {
     enregistrerFinDePartie();
-    sortieParMenu_ = true;
+    quitterDemande_ = true;
     QCoreApplication::exit(0);
 }
 
 void TForm1::BitBtn4Click()
 {
-    sortieParMenu_ = true;
+    quitterDemande_ = true;
     QCoreApplication::exit(0);
 }
 

@@ -1,4 +1,5 @@
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "toolkit/erreurs.h"
 
 #include <QFile>
@@ -19,8 +20,6 @@ std::function<void()> auMilieuDeLEcriture;
 
 namespace {
 
-// The longest file name the file systems we run on take, in bytes.
-constexpr qsizetype octetsMaxNomFichier = 255;
 // QSaveFile names its temporary file "name.XXXXXX", beside the target.
 constexpr qsizetype suffixeDeQSaveFile = 7;
 
@@ -121,7 +120,7 @@ QByteArray ecrireLignes(const QStringList &lignes)
 
 void enregistrerAtomique(const QString &chemin, const QByteArray &contenu)
 {
-    if (QFileInfo(chemin).fileName().toUtf8().size() + suffixeDeQSaveFile <= octetsMaxNomFichier)
+    if (QFileInfo(chemin).fileName().toUtf8().size() + suffixeDeQSaveFile <= format::octetsMaxNomFichier)
         enregistrerParQSaveFile(chemin, contenu);
     else
         enregistrerParNomCourt(chemin, contenu);

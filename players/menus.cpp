@@ -2,6 +2,7 @@
 // the points so far before it acts.
 #include "app/gamestate.h"
 #include "app/tform1.h"
+#include "exercises/niveaux.h"
 #include "players/noms.h"
 
 #include <QTimer>
@@ -21,7 +22,7 @@ void TForm1::MenuItem5Click()
 
 void TForm1::MenuItem9Click()
 {
-    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.niveau >= 24)
+    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.niveau >= nombreDeNiveaux)
         return;
     etat.niveau += 1;
     enregistrer(etat.joueur, ligneResultats(etat.niveau));

@@ -1,4 +1,5 @@
 #include "players/noms.h"
+#include "players/format.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,9 +8,6 @@
 namespace noms {
 
 namespace {
-
-constexpr int octetsMaxNomFichier = 255;
-const QString extensionParametres = QStringLiteral(".param");
 
 QString replie(const QString &nom)
 {
@@ -34,7 +32,7 @@ bool nomDeFichierSur(const QString &nom)
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
             return false;
     }
-    return nom.toUtf8().size() <= octetsMaxNomFichier;
+    return nom.toUtf8().size() <= format::octetsMaxNomFichier;
 }
 
 Refus refusInscription(const QString &nom, bool existe)
@@ -45,7 +43,7 @@ Refus refusInscription(const QString &nom, bool existe)
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
-    if (!nomDeFichierSur(nom) || (nom + extensionParametres).toUtf8().size() > octetsMaxNomFichier)
+    if (!nomDeFichierSur(nom) || (nom + QString::fromUtf16(format::extensionParametres)).toUtf8().size() > format::octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))
         return Refus::Reserve;

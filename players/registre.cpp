@@ -3,6 +3,7 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "players/noms.h"
 
 #include <QComboBox>
@@ -66,16 +67,15 @@ void TForm1::Button5Click()
 
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)
 {
-    fichiers::enregistrerAtomique(dossier + nom, fichiers::ecrireLignes({QStringLiteral("*_*"), niveauTexte,
-                                                                         QStringLiteral("Tes résultats :")}));
+    fichiers::enregistrerAtomique(dossier + nom, fichiers::ecrireLignes({QString::fromUtf16(format::marqueur), niveauTexte,
+                                                                         QString::fromUtf16(format::enteteResultats)}));
     creerParametres(nom);
 }
 
 void TForm1::creerParametres(const QString &nom)
 {
-    fichiers::enregistrerAtomique(etat.dossierParam + nom + QStringLiteral(".param"),
-                                  fichiers::ecrireLignes({QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("Maju"),
-                                                          QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("26")}));
+    fichiers::enregistrerAtomique(etat.dossierParam + nom + QString::fromUtf16(format::extensionParametres),
+                                  fichiers::ecrireLignes(format::parametresInitiaux()));
 }
 
 void TForm1::Edit2DblClick()

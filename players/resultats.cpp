@@ -3,6 +3,7 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "players/noms.h"
 #include "toolkit/erreurs.h"
 #include "toolkit/nombres.h"
@@ -31,7 +32,7 @@ void TForm1::enregistrer(const QString &nom, const QString &ligne)
 {
     if (etat.points != 0 && nom != QString::fromUtf16(noms::aucunJoueur) && etat.resultatEnregistre != 1
         && noms::nomDeFichierSur(nom)) {
-        QStringList lignes{QStringLiteral("*_*"), QString::number(etat.niveau)};
+        QStringList lignes{QString::fromUtf16(format::marqueur), QString::number(etat.niveau)};
         lignes += lignesDuMemo(Memo1);
         lignes.append(ligne);
         // On failure the error leaves here with the flag still at 0, so the
@@ -53,12 +54,12 @@ void TForm1::chargeinfos()
         return;
 
     const QStringList lignes = fichiers::lireLignes(fichiers::lireFichier(chemin));
-    etat.ligneLue = lignes.value(1);
+    const QString texteDuNiveau = lignes.value(1);
     int niveau = 0;
-    if (lignes.size() < 2 || !toolkit::essayerLireEntier(etat.ligneLue, niveau))
+    if (lignes.size() < 2 || !toolkit::essayerLireEntier(texteDuNiveau, niveau))
         throw toolkit::Erreur(QStringLiteral("Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
                                              "donner le niveau en chiffres, mais elle contient « %2 ».")
-                                  .arg(chemin, lignes.size() < 2 ? QStringLiteral("rien") : etat.ligneLue));
+                                  .arg(chemin, lignes.size() < 2 ? QStringLiteral("rien") : texteDuNiveau));
     etat.niveau = niveau;
     Memo1->setPlainText(lignes.mid(2).join(QLatin1Char('\n')));
     BitBtn1->setEnabled(true);
