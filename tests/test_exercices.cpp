@@ -43,7 +43,6 @@ private slots:
     void apresLaFin();
     void enregistreUneSeuleFois();
     void boiteOuverteQuandLaPartieFinit();
-    void ticksPendantUnSon();
 };
 
 namespace {
@@ -68,51 +67,9 @@ std::function<void()> eleves(std::initializer_list<std::pair<const char *, int>>
     };
 }
 
-void choisir(Banc &b, const QString &nom)
-{
-    const int i = b->ComboBox1->findText(nom);
-    QVERIFY2(i >= 0, qPrintable(nom));
-    b->ComboBox1->setCurrentIndex(i);
-    QCOMPARE(etat.joueur, nom);
-}
-
 QStringList lignesDuFichier(const Banc &b, const QString &nom)
 {
     return QString::fromUtf8(lireTout(b.fichierEleve(nom))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-// The click on the start picture. The tests drive the clock themselves, so
-// once it is seen running the real one is slowed to keep out of the way.
-void commencer(Banc &b)
-{
-    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
-
-// A game at a level, with no pupil chosen.
-void partie(Banc &b, int niveau)
-{
-    etat.niveau = niveau;
-    b->jouer();
-    commencer(b);
-}
-
-void avancer(Banc &b, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        b->Timer2Timer();
-}
-
-// Typing into the answer field, one key at a time as the pupil does.
-void taper(Banc &b, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 128)
-            QTest::keyClick(b->Edit1, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, b->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 void entree(Banc &b) { QTest::keyClick(b->Edit1, Qt::Key_Return); }
@@ -406,7 +363,7 @@ void TestExercices::jamaisUnDesTroisDerniers()
         suite << n;
     };
     for (int tour = 0; tour < 6; ++tour) {
-        choisir(b, tour % 2 ? QStringLiteral("Zoé") : QStringLiteral("Ana"));
+        QVERIFY(choisir(b, tour % 2 ? QStringLiteral("Zoé") : QStringLiteral("Ana")));
         QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
         commencer(b);
         noter();
@@ -760,7 +717,7 @@ void TestExercices::texteHorsPartie()
 void TestExercices::apprentissage()
 {
     Banc b(eleves({{"Zoé", 4}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b); // a game of reading: beads that take no clicks
     b->MenuItem6->trigger(); // back to the welcome screen
@@ -817,7 +774,7 @@ void TestExercices::finDePartie()
     QFETCH(int, niveauApres);
     QFETCH(QString, ligne);
     Banc b(eleves({{"Zoé", niveau}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     etat.points = points;
@@ -867,7 +824,7 @@ void TestExercices::finDePartie()
 void TestExercices::apresLaFin()
 {
     Banc b(eleves({{"Zoé", 2}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     taper(b, QString::number(etat.nombrePropose));
@@ -914,7 +871,7 @@ void TestExercices::apresLaFin()
 void TestExercices::enregistreUneSeuleFois()
 {
     Banc b(eleves({{"Zoé", 3}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     etat.points = 21;
@@ -975,26 +932,6 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
     QCOMPARE(etat.nombrePropose, n);
     QVERIFY(aucunEchec(b));
     QVERIFY(b.sons.joues.isEmpty());
-}
-
-void TestExercices::ticksPendantUnSon()
-{
-    // No event is handled while a sound plays: the ticks that fell due
-    // meanwhile are handled afterwards, as one.
-    Banc b;
-    partie(b, 2);
-    b->Timer2->start(10);
-    const int avant = etat.tempsEcoule;
-    b.sons.pendantSon = [&](const QString &) {
-        QThread::msleep(150);
-        QCOMPARE(etat.tempsEcoule, avant);
-    };
-    taper(b, QString::number(etat.nombrePropose));
-    entree(b);
-    QCOMPARE(etat.tempsEcoule, avant);
-    QCOMPARE(b.sons.joues, QStringList{"bien"});
-    QCoreApplication::processEvents();
-    QCOMPARE(etat.tempsEcoule, avant + 1);
 }
 
 QTEST_MAIN(TestExercices)

@@ -13,9 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+
 class TestFenetre : public QObject {
     Q_OBJECT
 private slots:
+    void localeFrancaise();
     void demarrage();
     void composants_data();
     void composants();
@@ -25,6 +28,15 @@ private slots:
     void aPropos();
     void erreurDansUnGestionnaire();
 };
+
+void TestFenetre::localeFrancaise()
+{
+    // The tests run as a French pupil's session does: the toolkit and the C
+    // library both in the French locale (a locale the system lacks would
+    // leave the C library in "C").
+    QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
+    QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), QByteArray("fr_FR.UTF-8"));
+}
 
 void TestFenetre::demarrage()
 {
@@ -191,6 +203,9 @@ void TestFenetre::erreurDansUnGestionnaire()
     // The next event is handled as usual.
     b->MenuItem2->trigger();
     QCOMPARE(b.boites.messages.size(), 1);
+    // A handler the test calls itself goes through the same layer.
+    QVERIFY(!gerer([&b] { b->chargeinfos(); }));
+    QCOMPARE(b.boites.erreurs.size(), 2);
 }
 
 QTEST_MAIN(TestFenetre)

@@ -4,6 +4,7 @@
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -24,24 +25,17 @@ const QColor aqua(0, 255, 255);
 const QColor rouge(255, 0, 0);
 const QColor vert(0, 255, 0);
 
-// A game at level 1 opened by the start picture; the test then drives the
-// clock itself, so the real one is slowed to keep it out of the way.
-void commencer(Banc &b)
-{
-    etat.niveau = 1;
-    b->jouer();
-    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
-
-void avancer(Banc &b, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        b->Timer2Timer();
-}
-
 QImage image(Banc &b) { return b->gauge->grab().toImage(); }
+
+// The gauge as the screen shows it once the window has handled its pending
+// events: the window's copy cut to the gauge, not a fresh rendering of it.
+QImage aLEcran(Banc &b)
+{
+    QCoreApplication::processEvents();
+    const QImage vue = b->screen()->grabWindow(b->winId()).toImage();
+    return vue.copy(QRect(b->gauge->mapTo(&b.f(), QPoint(0, 0)), b->gauge->size()))
+        .convertToFormat(image(b).format());
+}
 
 QColor px(const QImage &im, int x, int y) { return QColor(im.pixel(x, y)); }
 
@@ -84,9 +78,9 @@ void TestJauge::couleur()
     Banc b;
     // A game before this one leaves its red: the start picture brings the
     // first colour back.
-    commencer(b);
+    partie(b, 1);
     avancer(b, 90);
-    commencer(b);
+    partie(b, 1);
     avancer(b, ticks);
     QCOMPARE(etat.couleurJauge, attendue);
     QCOMPARE(etat.tempsEcoule, ticks);
@@ -113,7 +107,7 @@ void TestJauge::barre()
     QFETCH(int, ticks);
     QFETCH(int, haut);
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, ticks);
     const QImage im = image(b);
     const int W = im.width();
@@ -154,7 +148,7 @@ void TestJauge::barre()
 void TestJauge::score()
 {
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, 10);
     etat.points = 48;
     b->lescore(etat.points);
@@ -189,17 +183,17 @@ void TestJauge::score()
 void TestJauge::dessinConserve()
 {
     // Covered by the welcome screen and uncovered again, the gauge shows the
-    // same drawing.
+    // same drawing on the screen: the window repaints it from what it kept.
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, 60);
     b->lescore(7);
-    const QImage avant = image(b);
+    const QImage avant = aLEcran(b);
+    QCOMPARE(avant, image(b)); // the screen shows what the gauge draws
     b->Entree->show();
-    QTest::qWait(20);
+    QVERIFY(aLEcran(b) != avant); // really covered
     b->Entree->hide();
-    b->gauge->repaint();
-    QCOMPARE(image(b), avant);
+    QCOMPARE(aLEcran(b), avant);
     QCOMPARE(px(avant, 43, avant.height() - 10), vert); // the bar is still there
 }
 
