@@ -4,6 +4,7 @@
 #include "exercises/jauge.h"
 #include "exercises/niveaux.h"
 #include "players/format.h"
+#include "players/noms.h"
 #include "media/ressources.h"
 #include "toolkit/boites.h"
 #include "toolkit/liaison.h"
@@ -195,7 +196,7 @@ void TForm1::construireFenetre()
     BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"), police("Times New Roman", 32, true),
                      Qt::black, "balleporte");
     BitBtn1->setEnabled(false);
-    Edit2 = placer(new QLineEdit(QStringLiteral("Inscrire nouveau joueur ici."), Entree), "Edit2", 100, 131, 288, 31);
+    Edit2 = placer(new QLineEdit(QString::fromUtf16(noms::invite), Entree), "Edit2", 100, 131, 288, 31);
     Edit2->setFont(police("Times New Roman", 21));
     colorer(Edit2, QPalette::Base, QColor(0xFA, 0xFE, 0xC7));
     Edit2->setCursorPosition(0);
@@ -347,7 +348,7 @@ void TForm1::FormCreate()
     chargerImage(CommenceImg, QStringLiteral("commencerh"));
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    etat.joueur = QStringLiteral("null");
+    etat.joueur = QString::fromUtf16(noms::aucunJoueur);
     Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.").arg(nombreDeNiveaux));
 }
 

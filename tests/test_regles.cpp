@@ -136,7 +136,7 @@ void TestRegles::compteurs()
     QCOMPARE(gaucheDuCompteur(tigeDesUnites, 13), 472);
     QCOMPARE(gaucheDuCompteur(tigeDesDizaines, 13), 301);
     QCOMPARE(gaucheDuCompteur(tigeDesCentaines, 13), 130);
-    QCOMPARE(gaucheDuCompteur(tigeDesCentaines, 60), 106);
+    QCOMPARE(gaucheDuCompteur(tigeDesCentaines, 60), 107); // a wider text: the half difference rounds towards zero
 }
 
 void TestRegles::niveauJouable_data()
