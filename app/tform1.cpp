@@ -120,8 +120,8 @@ void TForm1::construireFenetre()
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    // A game lasts ticksParPartie ticks of about a second: a coarse timer could stretch
-    // each one by several per cent.
+    // A game lasts ticksParPartie ticks of about a second: a coarse timer
+    // could stretch each one by several per cent.
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(997);
 
@@ -187,8 +187,8 @@ void TForm1::construireFenetre()
     ComboBox1->setFont(police("Times New Roman", 48));
     colorer(ComboBox1, QPalette::Text, pourpre);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 55px; }"));
-    ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
-    ComboBox1->setAccessibleName(QStringLiteral("Qui joue ?"));
+    ComboBox1->setEditText(QString::fromUtf16(noms::quiJoue));
+    ComboBox1->setAccessibleName(QString::fromUtf16(noms::quiJoue));
     Memo1 = placer(new QPlainTextEdit(Entree), "Memo1", 448, 12, 432, 551);
     Memo1->setFont(police("Times New Roman", 19));
     colorer(Memo1, QPalette::Base, QColor(0xD0, 0xFF, 0xCF));

@@ -7,7 +7,7 @@ struct Niveau {
     int typeExercice;   // 1 set the beads to the number shown, 2 type the number the abacus shows
     bool saisieVisible; // the answer field is shown
     bool valeurVisible; // the abacus value is shown
-    int tick;           // interval of the game clock, in milliseconds; a game is 100 ticks
+    int tick;           // interval of the game clock, in milliseconds; a game is ticksParPartie ticks
 };
 
 inline constexpr int nombreDeNiveaux = 24;

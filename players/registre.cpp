@@ -43,7 +43,7 @@ void TForm1::Toutdebut()
         ComboBox1->clear();
         ComboBox1->addItems(eleves);
     }
-    ecrireTexteCombo(ComboBox1, QStringLiteral("Qui joue ?"));
+    ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
 }
 
 void TForm1::Button5Click()
