@@ -27,11 +27,10 @@ const QColor vert(0, 255, 0);
 
 QImage image(Banc &b) { return b->gauge->grab().toImage(); }
 
-// The gauge as the screen shows it once the window has handled its pending
-// events: the window's copy cut to the gauge, not a fresh rendering of it.
+// The gauge as the screen shows it: the window's copy cut to the gauge, not a
+// fresh rendering of it.
 QImage aLEcran(Banc &b)
 {
-    QCoreApplication::processEvents();
     const QImage vue = b->screen()->grabWindow(b->winId()).toImage();
     return vue.copy(QRect(b->gauge->mapTo(&b.f(), QPoint(0, 0)), b->gauge->size()))
         .convertToFormat(image(b).format());
@@ -188,12 +187,14 @@ void TestJauge::dessinConserve()
     partie(b, 1);
     avancer(b, 60);
     b->lescore(7);
+    // The window paints what changed when the toolkit gets round to it:
+    // each step waits for the screen to show it.
+    QVERIFY(QTest::qWaitFor([&b] { return aLEcran(b) == image(b); })); // the screen shows what the gauge draws
     const QImage avant = aLEcran(b);
-    QCOMPARE(avant, image(b)); // the screen shows what the gauge draws
     b->Entree->show();
-    QVERIFY(aLEcran(b) != avant); // really covered
+    QVERIFY(QTest::qWaitFor([&] { return aLEcran(b) != avant; })); // really covered
     b->Entree->hide();
-    QCOMPARE(aLEcran(b), avant);
+    QVERIFY(QTest::qWaitFor([&] { return aLEcran(b) == avant; }));
     QCOMPARE(px(avant, 43, avant.height() - 10), vert); // the bar is still there
 }
 
