@@ -101,6 +101,9 @@ tenir_x() {
         if [ "$ligne" = ok ]; then
             return 0
         fi
+        # Not connected in time (a loaded machine, or a reset): this try is
+        # given up, so a late connection must not keep the scenario waiting.
+        kill "$TENEUR_PID" 2>/dev/null || true
         wait "$TENEUR_PID" 2>/dev/null || true
         TENEUR_PID=""
         sleep 0.2
