@@ -58,12 +58,15 @@ struct ChiffreBoules {
     int basses;
     int hautes;
 };
+// Five digits a line, as the table reads.
+// clang-format off
 inline constexpr std::array<ChiffreBoules, 16> tableChiffres{{
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
     {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1},
     {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
     {5, 2},
 }};
+// clang-format on
 
 // Splits a number into its units, tens and hundreds as the abacus shows it:
 // division and remainder truncating towards zero, the hundreds capped at 15.

@@ -43,6 +43,7 @@ private slots:
 
 void TestConsigne::consigneSelonLeJeu_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("apprentissage");
     QTest::addColumn<int>("bloquee");
@@ -52,6 +53,7 @@ void TestConsigne::consigneSelonLeJeu_data()
     QTest::addRow("lire le boulier") << 2 << 0 << 0 << QStringList{"consigne2"};
     QTest::addRow("apprentissage") << 1 << 1 << 0 << QStringList{};
     QTest::addRow("fin de partie") << 2 << 0 << 1 << QStringList{};
+    // clang-format on
 }
 
 void TestConsigne::consigneSelonLeJeu()
@@ -155,9 +157,11 @@ void TestConsigne::clicPendantLaConsigne()
 
 void TestConsigne::ticksPendantUnSon_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("parLaConsigne");
     QTest::newRow("consigne") << true;
     QTest::newRow("réponse juste") << false;
+    // clang-format on
 }
 
 void TestConsigne::ticksPendantUnSon()

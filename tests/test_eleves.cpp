@@ -91,6 +91,7 @@ void TestEleves::registreVide()
 
 void TestEleves::inscription_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("simple") << QStringLiteral("Zoé");
     QTest::addRow("prénom et nom") << QStringLiteral("Jean-Éric Ñúñez");
@@ -99,6 +100,7 @@ void TestEleves::inscription_data()
     QTest::addRow("Null") << QStringLiteral("Null");
     QTest::addRow("comme un dossier caché") << QStringLiteral(".Noé");
     QTest::addRow("249 octets") << nomDe(249);
+    // clang-format on
 }
 
 void TestEleves::inscription()
@@ -145,6 +147,7 @@ void TestEleves::inscription()
 
 void TestEleves::refus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("vide") << QString();
     QTest::addRow("un espace") << QStringLiteral(" ");
@@ -160,6 +163,7 @@ void TestEleves::refus_data()
     QTest::addRow("tabulation") << QStringLiteral("Zoé\tB");
     QTest::addRow("250 octets") << nomDe(250);
     QTest::addRow("256 octets") << nomDe(256);
+    // clang-format on
 }
 
 void TestEleves::refus()
@@ -188,6 +192,7 @@ void TestEleves::refus()
 
 void TestEleves::echecInscription_data()
 {
+    // clang-format off
     // A folder stands where a file must be written: a failure that holds for
     // root too.
     QTest::addColumn<QString>("nom");
@@ -196,6 +201,7 @@ void TestEleves::echecInscription_data()
     QTest::addRow("un dossier porte le nom") << QStringLiteral("Param") << QString() << false;
     QTest::addRow("fichier de paramètres impossible")
         << QStringLiteral("Zoé") << QStringLiteral("Eleves/MIRVO/Param/Zoé.param") << true;
+    // clang-format on
 }
 
 void TestEleves::echecInscription()

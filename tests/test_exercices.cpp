@@ -154,6 +154,7 @@ bool aucunEchec(Banc &b)
 
 void TestExercices::niveaux_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("joue"); // the level in force afterwards
     QTest::addColumn<int>("borneMax");
@@ -187,6 +188,7 @@ void TestExercices::niveaux_data()
                               << premier.tick;
     QTest::newRow("-3 joue 1") << -3 << 1 << premier.borneMax << premier.type << premier.saisie << premier.valeur
                                << premier.tick;
+    // clang-format on
 }
 
 void TestExercices::niveaux()
@@ -459,6 +461,7 @@ void TestExercices::saisie()
 
 void TestExercices::jugerEcrit_data()
 {
+    // clang-format off
     // In the typed text, N stands for the number proposed, M for another.
     QTest::addColumn<QString>("tape");
     QTest::addColumn<bool>("colle"); // pasted rather than typed
@@ -477,6 +480,7 @@ void TestExercices::jugerEcrit_data()
     QTest::newRow("point final") << "N." << false << 0 << "pas un nombre";
     QTest::newRow("point seul") << "." << false << 2 << "pas un nombre";
     QTest::newRow("texte collé") << "N ou" << true << 0 << "pas un nombre";
+    // clang-format on
 }
 
 void TestExercices::jugerEcrit()
@@ -552,6 +556,7 @@ void TestExercices::jugerEcrit()
 
 void TestExercices::jugerABoules_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("decalage"); // set the number proposed plus this
     QTest::newRow("1 à 9, juste") << 1 << 0;
@@ -559,6 +564,7 @@ void TestExercices::jugerABoules_data()
     QTest::newRow("1 à 999, juste") << 19 << 0;
     QTest::newRow("1 à 999, faux") << 19 << -1;
     QTest::newRow("rien placé") << 5 << -1000; // the abacus left at 0
+    // clang-format on
 }
 
 void TestExercices::jugerABoules()
@@ -757,6 +763,7 @@ void TestExercices::apprentissage()
 
 void TestExercices::finDePartie_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("niveauApres");
@@ -765,6 +772,7 @@ void TestExercices::finDePartie_data()
     QTest::newRow("21 points") << 3 << 21 << 4 << "Niveau 3 : 21 points.";
     QTest::newRow("niveau 24 passé") << 24 << 25 << 25 << "Niveau 24 : 25 points.";
     QTest::newRow("0 point") << 7 << 0 << 7 << "";
+    // clang-format on
 }
 
 void TestExercices::finDePartie()

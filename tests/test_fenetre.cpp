@@ -66,6 +66,7 @@ void TestFenetre::demarrage()
 
 void TestFenetre::composants_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<QString>("texte");
@@ -98,6 +99,7 @@ void TestFenetre::composants_data()
     ligne("Button5", QRect(196, 174, 93, 30), "Inscrire", false);
     ligne("BitBtn6", QRect(556, 571, 203, 61), "Apprentissage", false);
     ligne("Image4", QRect(3, 4, 118, 116), "", false);
+    // clang-format on
 }
 
 void TestFenetre::composants()

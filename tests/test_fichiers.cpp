@@ -42,6 +42,7 @@ private slots:
 
 void TestFichiers::lireLignes_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QStringList>("lignes");
     QTest::addRow("vide") << QByteArray() << QStringList{};
@@ -56,6 +57,7 @@ void TestFichiers::lireLignes_data()
     QTest::addRow("CR CR LF: deux fins") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::addRow("vides en fin") << QByteArray("a\n\n\n") << QStringList{"a", "", ""};
     QTest::addRow("UTF-8 et espace insécable") << QByteArray("Zoé\xc2\xa0:\r\nÈve") << QStringList{"Zoé\u00a0:", "Ève"};
+    // clang-format on
 }
 
 void TestFichiers::lireLignes()
@@ -78,6 +80,7 @@ void TestFichiers::ecrireLignes()
 
 void TestFichiers::enregistrerRemplaceEnEntier_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("nom court") << QStringLiteral("Zoé");
     QTest::addRow("nom de 248 octets") << nomDe(248);
@@ -86,6 +89,7 @@ void TestFichiers::enregistrerRemplaceEnEntier_data()
     QTest::addRow("nom de 249 octets") << nomDe(249);
     QTest::addRow("nom.param de 255 octets") << nomDe(249) + QStringLiteral(".param");
     QTest::addRow("nom de 255 octets") << nomDe(255);
+    // clang-format on
 }
 
 void TestFichiers::enregistrerRemplaceEnEntier()
@@ -109,10 +113,12 @@ void TestFichiers::enregistrerRemplaceEnEntier()
 
 void TestFichiers::enregistrerEchoue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cas");
     QTest::addRow("un dossier à la place du fichier") << QStringLiteral("dossier");
     QTest::addRow("dossier absent") << QStringLiteral("absent");
     QTest::addRow("nom trop long") << QStringLiteral("long");
+    // clang-format on
 }
 
 void TestFichiers::enregistrerEchoue()
@@ -195,6 +201,7 @@ void TestFichiers::interruptionAuMilieu()
 
 void TestFichiers::nomDeFichierSur_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("sur");
     QTest::addRow("simple") << QStringLiteral("Zoé") << true;
@@ -218,6 +225,7 @@ void TestFichiers::nomDeFichierSur_data()
     QTest::addRow("caractère nul") << QString(QChar(0)) << false;
     QTest::addRow("DEL") << QStringLiteral("a\x7f") << false;
     QTest::addRow("256 octets") << nomDe(256) << false;
+    // clang-format on
 }
 
 void TestFichiers::nomDeFichierSur()
@@ -229,6 +237,7 @@ void TestFichiers::nomDeFichierSur()
 
 void TestFichiers::refusInscription_data()
 {
+    // clang-format off
     using noms::Refus;
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("existe");
@@ -245,6 +254,7 @@ void TestFichiers::refusInscription_data()
     // "name.param" must fit the 255 bytes of a file name too.
     QTest::addRow("249 octets") << nomDe(249) << false << Refus::Accepte;
     QTest::addRow("250 octets") << nomDe(250) << false << Refus::NonSur;
+    // clang-format on
 }
 
 void TestFichiers::refusInscription()
@@ -257,6 +267,7 @@ void TestFichiers::refusInscription()
 
 void TestFichiers::trierNoms_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("entree");
     QTest::addColumn<QStringList>("attendu");
     QTest::addRow("casse et accents repliés, puis octets")
@@ -270,6 +281,7 @@ void TestFichiers::trierNoms_data()
     // still a total order.
     QTest::addRow("formes de l'accent") << QStringList{"Le\u0301a", "L\u00e9a", "Lea"}
                                          << QStringList{"Lea", "Le\u0301a", "L\u00e9a"};
+    // clang-format on
 }
 
 void TestFichiers::trierNoms()

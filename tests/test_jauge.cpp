@@ -60,6 +60,7 @@ QRect encreNoire(const QImage &im)
 
 void TestJauge::couleur_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QColor>("attendue");
     QTest::newRow("avant le premier") << 0 << QColor(0, 255, 250);
@@ -68,6 +69,7 @@ void TestJauge::couleur_data()
     QTest::newRow("84") << 84 << rouge;
     QTest::newRow("99") << 99 << rouge;
     QTest::newRow("100") << 100 << rouge;
+    // clang-format on
 }
 
 void TestJauge::couleur()
@@ -91,6 +93,7 @@ void TestJauge::couleur()
 
 void TestJauge::barre_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("haut"); // the bar's top edge, -1: no bar at all
     QTest::newRow("0") << 0 << -1;
@@ -99,6 +102,7 @@ void TestJauge::barre_data()
     QTest::newRow("50") << 50 << 231;
     QTest::newRow("99") << 99 << 7;
     QTest::newRow("100") << 100 << 2;
+    // clang-format on
 }
 
 void TestJauge::barre()

@@ -68,6 +68,7 @@ void TestRegles::texteDesEtats()
 
 void TestRegles::clic_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("avant");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("apres");
@@ -84,6 +85,7 @@ void TestRegles::clic_data()
     QTest::newRow("haut 6 remonte seule") << "1267" << 6 << "127" << 7;
     QTest::newRow("le bas ne touche pas au haut") << "67" << 2 << "1267" << 12;
     QTest::newRow("tout à la barre") << "1234567" << 7 << "12345" << 5;
+    // clang-format on
 }
 
 void TestRegles::clic()
@@ -100,6 +102,7 @@ void TestRegles::clic()
 
 void TestRegles::chiffre_data()
 {
+    // clang-format off
     QTest::addColumn<int>("valeur");
     QTest::addColumn<QString>("aLaBarre");
     const char *const table[] = {"",     "1",     "12",   "123",  "1234",  "7",      "17",     "127",
@@ -108,6 +111,7 @@ void TestRegles::chiffre_data()
         QTest::addRow("%d", v) << v << QString::fromLatin1(table[v]);
     QTest::addRow("-1") << -1 << "";
     QTest::addRow("16") << 16 << "";
+    // clang-format on
 }
 
 void TestRegles::chiffre()
@@ -141,6 +145,7 @@ void TestRegles::compteurs()
 
 void TestRegles::niveauJouable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("joue");
     QTest::addColumn<int>("borneMax");
@@ -149,6 +154,7 @@ void TestRegles::niveauJouable_data()
     QTest::newRow("1") << 1 << 1 << 9;
     QTest::newRow("24") << 24 << 24 << 999;
     QTest::newRow("25") << 25 << 24 << 999;
+    // clang-format on
 }
 
 void TestRegles::niveauJouable()
@@ -162,6 +168,7 @@ void TestRegles::niveauJouable()
 
 void TestRegles::rampe_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<Couleur>("couleur");
     QTest::addColumn<bool>("fin");
@@ -171,6 +178,7 @@ void TestRegles::rampe_data()
     QTest::newRow("84") << 84 << rougeDeFin << false;
     QTest::newRow("99") << 99 << rougeDeFin << false;
     QTest::newRow("100") << 100 << rougeDeFin << true;
+    // clang-format on
 }
 
 void TestRegles::rampe()
