@@ -23,21 +23,34 @@ inline constexpr std::array<LigneBoule, 7> tableBoules{{
 
 inline constexpr const LigneBoule &boule(int numero) { return tableBoules[numero - 1]; }
 
+inline constexpr int boulesParTige = int(tableBoules.size());
+inline constexpr int derniereDuBas = 5;  // beads 1 to 5 are the lower deck
+inline constexpr int premiereDuHaut = 6; // beads 6 and 7 the upper deck
+
 inline constexpr int largeurBoule = 90;
 inline constexpr int hauteurBoule = 62;
 
-// The three rods, named by five letters, with the offset of their beads from
-// the frame picture's Left.
+// The three rods, named by five letters (the start of their beads' names),
+// with the offset of their beads from the frame picture's Left, the worth of
+// one, the name a screen reader says, and the counter shown above the rod:
+// its label and the span its text is centred in (Left, width).
 struct Tige {
     const char *prefixe;
     int decalage;
     int poids;
+    const char16_t *nom;
+    const char *compteur;
+    int gaucheCompteur;
+    int largeurCompteur;
 };
 inline constexpr std::array<Tige, 3> tiges{{
-    {"unite", 425, 1},
-    {"dizai", 255, 10},
-    {"centa", 85, 100},
+    {"unite", 425, 1, u"unités", "Label10", 465, 27},
+    {"dizai", 255, 10, u"dizaines", "Label9", 288, 40},
+    {"centa", 85, 100, u"centaines", "Label8", 110, 53},
 }};
+inline constexpr const Tige &tigeDesUnites = tiges[0];
+inline constexpr const Tige &tigeDesDizaines = tiges[1];
+inline constexpr const Tige &tigeDesCentaines = tiges[2];
 
 // Which beads a rod value from 0 to 15 puts at the beam: the lower beads 1 to
 // `basses` and, for the upper deck, bead 7 (one) or beads 7 and 6 (two).
@@ -45,12 +58,15 @@ struct ChiffreBoules {
     int basses;
     int hautes;
 };
+// Five digits a line, as the table reads.
+// clang-format off
 inline constexpr std::array<ChiffreBoules, 16> tableChiffres{{
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
     {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1},
     {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
     {5, 2},
 }};
+// clang-format on
 
 // Splits a number into its units, tens and hundreds as the abacus shows it:
 // division and remainder truncating towards zero, the hundreds capped at 15.

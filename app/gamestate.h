@@ -3,6 +3,7 @@
 // level, the number asked, the points, the clock and the flags. It lives once
 // per process, from before the window is created to the end of the program.
 #include "exercises/finpartie.h"
+#include "exercises/niveaux.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -35,7 +36,7 @@ struct EtatJeu {
     // The game, its clock and its record.
     int points = 0;
     int tempsEcoule = 0;
-    QColor couleurJauge = QColor(0, 255, 250);
+    QColor couleurJauge = QColor(couleurDeDepart.rouge, couleurDeDepart.vert, couleurDeDepart.bleu);
     int saisieBloquee = 0;
     int resultatEnregistre = 0;
     int modeApprentissage = 0;
@@ -56,8 +57,6 @@ struct EtatJeu {
     int nbBoules = 0;
     QString nomTige;
 
-    // The line last read from a results file.
-    QString ligneLue;
     // The body of the results file last loaded, byte for byte: written back
     // as it was when the results box was not edited.
     QList<QByteArray> corpsLu;

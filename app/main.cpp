@@ -6,5 +6,5 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    return tavelune::executer(application);
+    return tavelune::lancerProgramme(application);
 }

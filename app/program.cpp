@@ -9,7 +9,7 @@
 
 namespace tavelune {
 
-int executer(QApplication &application)
+int lancerProgramme(QApplication &application)
 {
     // The standard dialogs and the text fields' menus speak French.
     auto *traducteur = new QTranslator(&application);

@@ -4,5 +4,5 @@ class QApplication;
 namespace tavelune {
 // Sets up the application (icon, French standard dialogs), creates the main
 // window, shows it centred on the screen and runs the message loop.
-int executer(QApplication &application);
+int lancerProgramme(QApplication &application);
 } // namespace tavelune

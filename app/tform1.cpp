@@ -2,6 +2,9 @@
 
 #include "app/gamestate.h"
 #include "exercises/jauge.h"
+#include "exercises/niveaux.h"
+#include "players/format.h"
+#include "players/noms.h"
 #include "media/ressources.h"
 #include "toolkit/boites.h"
 #include "toolkit/liaison.h"
@@ -18,8 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -85,19 +86,14 @@ QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int h
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     toolkit::definirFenetrePrincipale(this);
     construireFenetre();
     lierEvenements();
-    toolkit::executer([this] { FormCreate(); });
+    toolkit::executerGestionnaire([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::construireFenetre()
 {
@@ -124,8 +120,8 @@ void TForm1::construireFenetre()
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    // A game lasts 100 ticks of about a second: a coarse timer could stretch
-    // each one by several per cent.
+    // A game lasts ticksParPartie ticks of about a second: a coarse timer
+    // could stretch each one by several per cent.
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(997);
 
@@ -195,8 +191,8 @@ void TForm1::construireFenetre()
     ComboBox1->setFont(police("Times New Roman", 48));
     colorer(ComboBox1, QPalette::Text, pourpre);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 55px; }"));
-    ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
-    ComboBox1->setAccessibleName(QStringLiteral("Qui joue ?"));
+    ComboBox1->setEditText(QString::fromUtf16(noms::quiJoue));
+    ComboBox1->setAccessibleName(QString::fromUtf16(noms::quiJoue));
     Memo1 = placer(new QPlainTextEdit(Entree), "Memo1", 448, 12, 432, 551);
     Memo1->setFont(police("Times New Roman", 19));
     colorer(Memo1, QPalette::Base, QColor(0xD0, 0xFF, 0xCF));
@@ -204,7 +200,7 @@ void TForm1::construireFenetre()
     BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"), police("Times New Roman", 32, true),
                      Qt::black, "balleporte");
     BitBtn1->setEnabled(false);
-    Edit2 = placer(new QLineEdit(QStringLiteral("Inscrire nouveau joueur ici."), Entree), "Edit2", 100, 131, 288, 31);
+    Edit2 = placer(new QLineEdit(QString::fromUtf16(noms::invite), Entree), "Edit2", 100, 131, 288, 31);
     Edit2->setFont(police("Times New Roman", 21));
     colorer(Edit2, QPalette::Base, QColor(0xFA, 0xFE, 0xC7));
     Edit2->setCursorPosition(0);
@@ -312,18 +308,18 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
         else
             return false; // arrows, Delete, Home...: not characters, the field handles them
         const QChar tapee = c;
-        toolkit::executer([this, &c] { Edit1KeyPress(c); });
+        toolkit::executerGestionnaire([this, &c] { Edit1KeyPress(c); });
         // A character turned to null is swallowed; Enter never reaches the
         // one-line field.
         return c.isNull() || tapee == QChar(13);
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (objet == Edit1) {
-            toolkit::executer([this] { Edit1DblClick(); });
+            toolkit::executerGestionnaire([this] { Edit1DblClick(); });
             return true;
         }
         if (objet == Edit2) {
-            toolkit::executer([this] { Edit2DblClick(); });
+            toolkit::executerGestionnaire([this] { Edit2DblClick(); });
             return true;
         }
     }
@@ -332,12 +328,12 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (sortieParMenu_) {
+    if (quitterDemande_) {
         event->accept();
         return;
     }
     // An error while recording keeps the window open: nothing is lost.
-    if (toolkit::executer([this] { FormClose(); }))
+    if (toolkit::executerGestionnaire([this] { FormClose(); }))
         event->accept();
     else
         event->ignore();
@@ -369,8 +365,8 @@ void TForm1::FormCreate()
     chargerImage(CommenceImg, QStringLiteral("commencerh"));
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    etat.joueur = QStringLiteral("null");
-    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : 24.\rPassage au niveau suivant : 21 points."));
+    etat.joueur = QString::fromUtf16(noms::aucunJoueur);
+    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.").arg(nombreDeNiveaux));
 }
 
 void TForm1::FormClose()
@@ -383,13 +379,13 @@ void TForm1::MenuItem4Click()
 {
     arreterPartie();
     enregistrer();
-    sortieParMenu_ = true;
+    quitterDemande_ = true;
     QCoreApplication::exit(0);
 }
 
 void TForm1::BitBtn4Click()
 {
-    sortieParMenu_ = true;
+    quitterDemande_ = true;
     QCoreApplication::exit(0);
 }
 

@@ -147,8 +147,9 @@ public:
     void MenuItem9Click();
     void MenuItem6Click();
 
-    // True once "Quitter" has asked the program to end.
-    bool sortieDemandee() const { return sortieParMenu_; }
+    // True once "Quitter", in the menu or on the end screen, has asked the
+    // program to end.
+    bool sortieDemandee() const { return quitterDemande_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -164,10 +165,8 @@ private:
     void afficherTitre();
     void couvrirEcrans();
 
-    bool sortieParMenu_ = false;
+    bool quitterDemande_ = false;
 };
-
-extern TForm1 *Form1;
 
 // Who offers the program, shown by "A propos ...", and the address under the
 // logo. Kept in one place.

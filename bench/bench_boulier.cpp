@@ -5,27 +5,18 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "media/ressources.h"
-#include "toolkit/boites.h"
+#include "tests/fixture.h"
 #include "toolkit/composants.h"
 #include "toolkit/recherche.h"
 
 #include "bench/banc_qt.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <array>
 
 namespace {
-
-// No box may wait for an answer while the clock runs.
-class BoitesMuettes : public toolkit::Boites {
-public:
-    void message(QWidget *, const QString &) override {}
-    void erreur(QWidget *, const QString &) override {}
-};
 
 TForm1 *fenetre = nullptr;
 
@@ -105,24 +96,13 @@ BENCHMARK(BM_decoderBoule)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     return executerBancs(argc, argv, [] {
-        // The window creates its data folder under the current directory.
-        const QString ancienDossier = QDir::currentPath();
-        QTemporaryDir dossier;
-        QDir::setCurrent(dossier.path());
-        BoitesMuettes boites;
-        toolkit::installerBoites(&boites);
-        remettreEtatInitial();
-        {
-            TForm1 f;
-            f.show();
-            f.Entree->hide();
-            f.CommenceImg->hide();
-            QCoreApplication::processEvents();
-            fenetre = &f;
-            benchmark::RunSpecifiedBenchmarks();
-            fenetre = nullptr;
-        }
-        toolkit::installerBoites(nullptr);
-        QDir::setCurrent(ancienDossier);
+        // The window in a folder of its own, no box waiting for an answer.
+        Banc b;
+        b->Entree->hide();
+        b->CommenceImg->hide();
+        QCoreApplication::processEvents();
+        fenetre = &b.f();
+        benchmark::RunSpecifiedBenchmarks();
+        fenetre = nullptr;
     });
 }

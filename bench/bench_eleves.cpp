@@ -4,9 +4,8 @@
 // layer under them is measured alone too, to tell the disk from the widgets.
 #include "app/gamestate.h"
 #include "app/tform1.h"
-#include "media/son.h"
 #include "players/fichiers.h"
-#include "toolkit/boites.h"
+#include "tests/fixture.h"
 #include "toolkit/erreurs.h"
 
 #include "bench/banc_qt.h"
@@ -27,57 +26,6 @@ namespace {
 constexpr int nombreEleves = 10000;
 constexpr int lignesHistorique = 10000;
 
-class BoitesMuettes : public toolkit::Boites {
-public:
-    void message(QWidget *, const QString &) override {}
-    void erreur(QWidget *, const QString &texte) override { erreurs << texte; }
-    QStringList erreurs;
-};
-
-class SonsMuets : public media::LecteurSon {
-public:
-    void jouer(const QByteArray &) override {}
-};
-
-// The real window, in a fresh working folder laid out by `preparer`.
-class Atelier {
-public:
-    explicit Atelier(const std::function<void()> &preparer)
-    {
-        ancien_ = QDir::currentPath();
-        QDir::setCurrent(tmp_.path());
-        remettreEtatInitial();
-        toolkit::installerBoites(&boites);
-        media::installerLecteurSon(&sons_);
-        preparer();
-        fenetre = std::make_unique<TForm1>();
-        fenetre->show();
-        QCoreApplication::processEvents();
-    }
-    ~Atelier()
-    {
-        fenetre.reset();
-        toolkit::installerBoites(nullptr);
-        media::installerLecteurSon(nullptr);
-        QDir::setCurrent(ancien_);
-    }
-
-    std::unique_ptr<TForm1> fenetre;
-    BoitesMuettes boites;
-
-private:
-    QTemporaryDir tmp_;
-    QString ancien_;
-    SonsMuets sons_;
-};
-
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(contenu);
-}
-
 // Names as a class list has them: accents, both cases, first names shared.
 QString nomEleve(int i)
 {
@@ -96,15 +44,15 @@ QByteArray resultatsLongs()
 void preparerHistorique()
 {
     QDir().mkpath(QStringLiteral("Eleves/MIRVO/Param"));
-    ecrire(QStringLiteral("Eleves/MIRVO/Zoé"), resultatsLongs());
+    ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), resultatsLongs());
 }
 
 void BM_ListerDixMilleEleves(benchmark::State &state)
 {
-    Atelier atelier([] {
+    Banc atelier([] {
         QDir().mkpath(QStringLiteral("Eleves/MIRVO/Param"));
         for (int i = 0; i < nombreEleves; ++i)
-            ecrire(QStringLiteral("Eleves/MIRVO/") + nomEleve(i), "*_*\r\n1\r\nTes résultats :\r\n");
+            ecrireFichier(QStringLiteral("Eleves/MIRVO/") + nomEleve(i), "*_*\r\n1\r\nTes résultats :\r\n");
     });
     for (auto _ : state)
         atelier.fenetre->Toutdebut();
@@ -115,7 +63,7 @@ BENCHMARK(BM_ListerDixMilleEleves)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_ChargerDixMilleLignes(benchmark::State &state)
 {
-    Atelier atelier(preparerHistorique);
+    Banc atelier(preparerHistorique);
     atelier.fenetre->ComboBox1->setCurrentIndex(0); // loads once
     for (auto _ : state)
         atelier.fenetre->chargeinfos();
@@ -126,18 +74,18 @@ BENCHMARK(BM_ChargerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_EnregistrerDixMilleLignes(benchmark::State &state)
 {
-    Atelier atelier(preparerHistorique);
+    Banc atelier(preparerHistorique);
     const QByteArray base = resultatsLongs();
     atelier.fenetre->ComboBox1->setCurrentIndex(0);
     for (auto _ : state) {
         // Back to the same history each time, outside the measure, so every
         // save writes 10,000 lines plus one.
         state.PauseTiming();
-        ecrire(QStringLiteral("Eleves/MIRVO/Zoé"), base);
+        ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), base);
         atelier.fenetre->chargeinfos();
         etat.resultatsEnAttente.push_back(resultatDePartie(etat.joueur, 12, 7));
         state.ResumeTiming();
-        if (!toolkit::executer([&] { atelier.fenetre->enregistrer(); }))
+        if (!gerer([&] { atelier.fenetre->enregistrer(); }))
             break;
     }
     if (!atelier.boites.erreurs.isEmpty() || atelier.fenetre->Memo1->blockCount() != lignesHistorique + 2)

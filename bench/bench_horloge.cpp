@@ -4,8 +4,7 @@
 // the shortest and longest tick.
 #include "app/gamestate.h"
 #include "app/tform1.h"
-#include "media/son.h"
-#include "toolkit/boites.h"
+#include "tests/fixture.h"
 
 #include "bench/banc_qt.h"
 
@@ -25,40 +24,15 @@ namespace {
 
 constexpr double attendu = 113.7; // seconds: 100 ticks of level 1
 
-// The boxes are answered at once; the end-of-game one marks the end.
-class BoitesMuettes final : public toolkit::Boites {
-public:
-    void message(QWidget *, const QString &texte) override
-    {
-        if (texte == QLatin1String("C'est fini pour cette fois.") && fin)
-            fin();
-    }
-    void erreur(QWidget *, const QString &texte) override { erreurs << texte; }
-    std::function<void()> fin;
-    QStringList erreurs;
-};
-
-// No answer is given, so nothing should play; counted to be sure.
-class SonsMuets final : public media::LecteurSon {
-public:
-    void jouer(const QByteArray &) override { ++joues; }
-    int joues = 0;
-};
-
 void partieNiveau1(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QString ancien = QDir::currentPath();
-        QTemporaryDir dossier;
-        QDir::setCurrent(dossier.path());
-        remettreEtatInitial();
-        BoitesMuettes boites;
-        SonsMuets sons;
-        toolkit::installerBoites(&boites);
-        media::installerLecteurSon(&sons);
+        // The boxes are answered at once; the end-of-game one marks the
+        // end. No answer is given, so no sound should play: counted to be
+        // sure.
+        Banc b;
         {
-            TForm1 fenetre;
-            fenetre.show();
+            TForm1 &fenetre = b.f();
             etat.niveau = 1;
             fenetre.jouer();
 
@@ -69,7 +43,9 @@ void partieNiveau1(benchmark::State &state)
             // Connected after the window's own handler, so it sees each tick
             // once the handler is done; the end box comes inside the 100th.
             QObject::connect(fenetre.Timer2, &QTimer::timeout, &boucle, [&] { ticks.push_back(chrono.nsecsElapsed()); });
-            boites.fin = [&] {
+            b.boites.pendantMessage = [&](const QString &texte) {
+                if (texte != QLatin1String("C'est fini pour cette fois."))
+                    return;
                 finNs = chrono.nsecsElapsed();
                 boucle.quit();
             };
@@ -94,13 +70,10 @@ void partieNiveau1(benchmark::State &state)
             state.counters["ticks"] = double(etat.tempsEcoule);
             state.counters["tick_min_ms"] = ecarts.empty() ? 0 : *std::min_element(ecarts.begin(), ecarts.end());
             state.counters["tick_max_ms"] = ecarts.empty() ? 0 : *std::max_element(ecarts.begin(), ecarts.end());
-            state.counters["sons"] = sons.joues;
+            state.counters["sons"] = double(b.sons.joues.size());
             std::fprintf(stderr, "Partie au niveau 1 : %.3f s mesurées pour %.1f s attendues, écart %+.3f %%.\n", mesure,
                          attendu, (mesure - attendu) / attendu * 100.0);
         }
-        toolkit::installerBoites(nullptr);
-        media::installerLecteurSon(nullptr);
-        QDir::setCurrent(ancien);
     }
 }
 

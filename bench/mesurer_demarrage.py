@@ -9,7 +9,6 @@ afterwards. The watch is a MapNotify event on the root window, taken from
 the server itself, so no polling delay is added to the measure.
 """
 import ctypes
-import ctypes.util
 import os
 import select
 import signal
@@ -17,24 +16,12 @@ import subprocess
 import sys
 import time
 
+# The X bindings the end-to-end tests use.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import x11 as liaison_x  # noqa: E402
+
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 MAP_NOTIFY = 19
-
-
-class XMapEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
-        ("event", ctypes.c_ulong),
-        ("window", ctypes.c_ulong),
-        ("override_redirect", ctypes.c_int),
-    ]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
 
 
 def vmrss(pid):
@@ -51,20 +38,8 @@ def main():
     programme = sys.argv[1]
     dossier = sys.argv[2] if len(sys.argv) == 3 else None
 
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
-    x11.XPending.argtypes = [ctypes.c_void_p]
-    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-
-    affichage = x11.XOpenDisplay(None)
-    if not affichage:
-        sys.exit("mesurer_demarrage.py: cannot open the X display")
+    x11 = liaison_x.bibliotheque()
+    affichage = liaison_x.ouvrir(x11, "mesurer_demarrage.py")
     x11.XSelectInput(affichage, x11.XDefaultRootWindow(affichage), SUBSTRUCTURE_NOTIFY_MASK)
     x11.XSync(affichage, 0)
     fd = x11.XConnectionNumber(affichage)
@@ -72,7 +47,7 @@ def main():
     debut = time.monotonic()
     processus = subprocess.Popen([programme], cwd=dossier, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
-    evenement = XEvent()
+    evenement = liaison_x.XEvent()
     fin = None
     try:
         while fin is None:

@@ -2,12 +2,13 @@
 #include "exercises/finpartie.h"
 
 #include "exercises/niveaux.h"
+#include "players/format.h"
 
 #include <limits>
 
 QString ResultatPartie::ligne() const
 {
-    return QStringLiteral("Niveau %1 : %2 points.").arg(niveauJoue).arg(points);
+    return format::ligneResultats(niveauJoue, points);
 }
 
 ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)

@@ -2,6 +2,7 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "exercises/jauge.h"
+#include "exercises/niveaux.h"
 #include "toolkit/boites.h"
 
 #include <QTimer>
@@ -20,15 +21,12 @@ void TForm1::lescore(int p)
 void TForm1::Timer2Timer()
 {
     etat.tempsEcoule += 1;
-    if (etat.tempsEcoule < 84) {
-        const QColor c = etat.couleurJauge;
-        etat.couleurJauge = QColor(c.red() + 3, c.green() - 3, c.blue() - 2);
-    } else {
-        etat.couleurJauge = QColor(255, 0, 0);
-    }
+    const QColor c = etat.couleurJauge;
+    const Couleur suivante = couleurApresTick({c.red(), c.green(), c.blue()}, etat.tempsEcoule);
+    etat.couleurJauge = QColor(suivante.rouge, suivante.vert, suivante.bleu);
     gaugeProgress(etat.tempsEcoule);
     lescore(etat.points);
-    if (etat.tempsEcoule == 100) {
+    if (dernierTick(etat.tempsEcoule)) {
         Timer2->stop();
         etat.saisieBloquee = 1;
         toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois."));

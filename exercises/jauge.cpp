@@ -55,7 +55,7 @@ void JaugeLabel::dessinerScore(int p)
 
 void JaugeLabel::mettreAJourNomAccessible()
 {
-    QString nom = QStringLiteral("Temps écoulé : %1 sur 100").arg(ticks_);
+    QString nom = QStringLiteral("Temps écoulé : %1 sur %2").arg(ticks_).arg(ticksParPartie);
     if (score_)
         nom += QStringLiteral(". Points : %1").arg(*score_);
     setAccessibleName(nom);

@@ -1,4 +1,5 @@
 #pragma once
+#include "exercises/niveaux.h"
 #include "toolkit/composants.h"
 
 #include <QColor>
@@ -13,17 +14,16 @@ class JaugeLabel : public toolkit::TLabel {
 public:
     explicit JaugeLabel(QWidget *parent);
 
-    // The gauge for n ticks of 100 in the given colour; the score is wiped.
+    // The gauge for n ticks of a game in the given colour; the score is wiped.
     void dessinerProgression(const QColor &couleur, int n);
     // The score p drawn over the gauge as it stands.
     void dessinerScore(int p);
 
-    QColor couleur() const { return couleur_; }
     int ticks() const { return ticks_; }
     std::optional<int> score() const { return score_; }
 
     // Top edge of the green bar, in the gauge's own coordinates.
-    static int hautDeBarre(int hauteur, int n) { return hauteur + 2 - (hauteur * n) / 100; }
+    static int hautDeBarre(int hauteur, int n) { return hauteur + 2 - (hauteur * n) / ticksParPartie; }
     // Where the score's text goes: its grey copy 5 pixels left and 3 up, then
     // the black text, centred by the gauge's own formula.
     static QPoint coinDuScore(QSize jauge, QSize texte)

@@ -7,7 +7,7 @@ struct Niveau {
     int typeExercice;   // 1 set the beads to the number shown, 2 type the number the abacus shows
     bool saisieVisible; // the answer field is shown
     bool valeurVisible; // the abacus value is shown
-    int tick;           // interval of the game clock, in milliseconds; a game is 100 ticks
+    int tick;           // interval of the game clock, in milliseconds; a game is ticksParPartie ticks
 };
 
 inline constexpr int nombreDeNiveaux = 24;
@@ -42,13 +42,44 @@ inline constexpr std::array<Niveau, nombreDeNiveaux> tableNiveaux{{
     {999, 2, true, false, 1537}, // 24
 }};
 
-// The row played at a level. A level above 24 plays the last row; a level
-// below 1 (a results file may hold one) plays the first.
-inline constexpr const Niveau &ligneDuNiveau(int niveau)
+// The level a game is played at: one above 24 plays the last, one below 1
+// (a results file may hold one) plays the first.
+inline constexpr int niveauJouable(int niveau)
 {
     if (niveau > nombreDeNiveaux)
-        niveau = nombreDeNiveaux;
+        return nombreDeNiveaux;
     if (niveau < 1)
-        niveau = 1;
-    return tableNiveaux[niveau - 1];
+        return 1;
+    return niveau;
 }
+
+// The row played at a level.
+inline constexpr const Niveau &ligneDuNiveau(int niveau) { return tableNiveaux[niveauJouable(niveau) - 1]; }
+
+// A game lasts this many ticks of its level's clock.
+inline constexpr int ticksParPartie = 100;
+
+// The gauge's fill colour drifts from aqua towards red at each tick, then
+// turns plain red for the last ticks of a game.
+struct Couleur {
+    int rouge;
+    int vert;
+    int bleu;
+    friend constexpr bool operator==(const Couleur &, const Couleur &) = default;
+};
+inline constexpr Couleur couleurDeDepart{0, 255, 250};
+inline constexpr Couleur pasDeLaRampe{3, -3, -2};
+inline constexpr int premierTickRouge = 84;
+inline constexpr Couleur rougeDeFin{255, 0, 0};
+
+// The colour after the tick that brings the elapsed time to `tempsEcoule`.
+inline constexpr Couleur couleurApresTick(Couleur avant, int tempsEcoule)
+{
+    if (tempsEcoule >= premierTickRouge)
+        return rougeDeFin;
+    return {avant.rouge + pasDeLaRampe.rouge, avant.vert + pasDeLaRampe.vert, avant.bleu + pasDeLaRampe.bleu};
+}
+
+// True when the tick that brought the elapsed time to `tempsEcoule` was the
+// game's last.
+inline constexpr bool dernierTick(int tempsEcoule) { return tempsEcoule == ticksParPartie; }

@@ -31,10 +31,7 @@ void TForm1::jouer()
 
 void TForm1::leniveau()
 {
-    if (etat.niveau > nombreDeNiveaux)
-        etat.niveau = nombreDeNiveaux;
-    if (etat.niveau < 1)
-        etat.niveau = 1;
+    etat.niveau = niveauJouable(etat.niveau);
     const Niveau &ligne = ligneDuNiveau(etat.niveau);
     etat.borneMin = borneMinDesNiveaux;
     etat.borneMax = ligne.borneMax;
@@ -50,7 +47,7 @@ void TForm1::leniveau()
 
 void TForm1::reinitialiser()
 {
-    etat.couleurJauge = QColor(0, 255, 250);
+    etat.couleurJauge = QColor(couleurDeDepart.rouge, couleurDeDepart.vert, couleurDeDepart.bleu);
     etat.points = 0;
     etat.tempsEcoule = 0;
     gaugeProgress(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/fichierresultats.h"
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "toolkit/erreurs.h"
 #include "toolkit/nombres.h"
 
@@ -44,7 +45,7 @@ Fichier lire(const QByteArray &contenu, const QString &chemin)
 
 QByteArray ecrire(int niveau, const QList<QByteArray> &corps)
 {
-    QByteArray contenu = "*_*\r\n" + QByteArray::number(niveau) + "\r\n";
+    QByteArray contenu = QString::fromUtf16(format::marqueur).toUtf8() + "\r\n" + QByteArray::number(niveau) + "\r\n";
     for (const QByteArray &ligne : corps)
         contenu += ligne + "\r\n";
     return contenu;

@@ -1,4 +1,5 @@
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "toolkit/erreurs.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "players/noms.h"
+#include "players/format.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,6 @@
 namespace noms {
 
 namespace {
-
-constexpr int octetsMaxNomFichier = 255;
-const QString extensionParametres = QStringLiteral(".param");
 
 QString replie(const QString &nom)
 {
@@ -73,7 +71,7 @@ bool nomDeFichierSur(const QString &nom)
             return false;
     }
     // Counted on the file name itself, as the file system will see it.
-    return QFile::encodeName(nom).size() <= octetsMaxNomFichier;
+    return QFile::encodeName(nom).size() <= format::octetsMaxNomFichier;
 }
 
 Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits)
@@ -84,7 +82,7 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
-    if (!nomDeFichierSur(nom) || QFile::encodeName(formeInscrite(nom) + extensionParametres).size() > octetsMaxNomFichier)
+    if (!nomDeFichierSur(nom) || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size() > format::octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))
         return Refus::Reserve;

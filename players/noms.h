@@ -7,6 +7,7 @@
 namespace noms {
 
 inline constexpr char16_t invite[] = u"Inscrire nouveau joueur ici.";
+inline constexpr char16_t quiJoue[] = u"Qui joue ?"; // the list's text until a pupil is chosen
 inline constexpr char16_t aucunJoueur[] = u"null";
 
 // True when the name can stand as one file name inside the data folder: not

@@ -3,6 +3,7 @@
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "players/noms.h"
 #include "toolkit/boites.h"
 #include "toolkit/erreurs.h"
@@ -38,7 +39,7 @@ void TForm1::Toutdebut()
         ComboBox1->clear();
         ComboBox1->addItems(eleves);
     }
-    ecrireTexteCombo(ComboBox1, QStringLiteral("Qui joue ?"));
+    ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
 }
 
 void TForm1::Button5Click()
@@ -73,8 +74,8 @@ void TForm1::Button5Click()
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)
 {
     const QString resultats = dossier + nom;
-    fichiers::enregistrerAtomique(resultats, fichiers::ecrireLignes({QStringLiteral("*_*"), niveauTexte,
-                                                                     QStringLiteral("Tes résultats :")}));
+    fichiers::enregistrerAtomique(resultats, fichiers::ecrireLignes({QString::fromUtf16(format::marqueur), niveauTexte,
+                                                                     QString::fromUtf16(format::enteteResultats)}));
     try {
         creerParametres(nom);
     } catch (const toolkit::Erreur &) {
@@ -87,9 +88,8 @@ void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QStri
 
 void TForm1::creerParametres(const QString &nom)
 {
-    fichiers::enregistrerAtomique(etat.dossierParam + nom + QStringLiteral(".param"),
-                                  fichiers::ecrireLignes({QStringLiteral("oui"), QStringLiteral("1"), QStringLiteral("Maju"),
-                                                          QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("26")}));
+    fichiers::enregistrerAtomique(etat.dossierParam + nom + QString::fromUtf16(format::extensionParametres),
+                                  fichiers::ecrireLignes(format::parametresInitiaux()));
 }
 
 void TForm1::Edit2DblClick()

@@ -5,6 +5,7 @@
 #include "exercises/finpartie.h"
 #include "players/fichierresultats.h"
 #include "players/fichiers.h"
+#include "players/format.h"
 #include "players/noms.h"
 #include "toolkit/erreurs.h"
 
@@ -91,7 +92,6 @@ void TForm1::chargeinfos()
         return;
 
     const QByteArray contenu = fichiers::lireFichier(chemin);
-    etat.ligneLue = QString::fromUtf8(fichiers::lireLignesOctets(contenu).value(1));
     // Playing on would write this pupil's file back from an empty history:
     // nothing is played or written until it is mended.
     etat.fichierAbime = true;

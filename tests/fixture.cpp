@@ -2,11 +2,15 @@
 
 #include "app/gamestate.h"
 #include "media/ressources.h"
+#include "toolkit/erreurs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 void BoitesEnregistrees::message(QWidget *, const QString &texte)
 {
@@ -51,7 +55,8 @@ void Banc::redemarrer()
     generateur.semer(12345);
     if (montrer_) {
         fenetre->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        if (!QTest::qWaitForWindowExposed(fenetre.get()))
+            echouer(QStringLiteral("la fenêtre ne s'est pas affichée"));
     }
 }
 
@@ -73,19 +78,79 @@ QString Banc::fichierParam(const QString &nom) const
     return tmp.path() + QStringLiteral("/Eleves/MIRVO/Param/") + nom + QStringLiteral(".param");
 }
 
+void echouer(const QString &message)
+{
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    else
+        qFatal("%s", qPrintable(message));
+}
+
+bool gerer(const std::function<void()> &gestionnaire)
+{
+    return toolkit::executerGestionnaire(gestionnaire);
+}
+
 void ecrireFichier(const QString &chemin, const QByteArray &contenu)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(chemin));
-    f.write(contenu);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.flush())
+        echouer(QStringLiteral("impossible d'écrire %1").arg(chemin));
 }
 
 QByteArray lireTout(const QString &chemin)
 {
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        echouer(QStringLiteral("impossible de lire %1").arg(chemin));
         return {};
+    }
     return f.readAll();
+}
+
+bool choisir(Banc &b, const QString &nom)
+{
+    const int i = b->ComboBox1->findText(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        echouer(QStringLiteral("pas d'élève « %1 » dans la liste").arg(nom));
+        return false;
+    }
+    b->ComboBox1->setCurrentIndex(i);
+    if (etat.joueur != nom) {
+        echouer(QStringLiteral("le choix de « %1 » n'a pas pris").arg(nom));
+        return false;
+    }
+    return true;
+}
+
+void taper(Banc &b, const QString &texte)
+{
+    for (const QChar c : texte) {
+        if (c.unicode() < 128)
+            QTest::keyClick(b->Edit1, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, b->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void commencer(Banc &b)
+{
+    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
+    if (!b->Timer2->isActive())
+        echouer(QStringLiteral("le jeu n'a pas démarré son horloge"));
+    b->Timer2->start(24 * 3600 * 1000);
+}
+
+void partie(Banc &b, int niveau)
+{
+    etat.niveau = niveau;
+    b->jouer();
+    commencer(b);
+}
+
+void avancer(Banc &b, int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        gerer([&b] { b->Timer2Timer(); });
 }

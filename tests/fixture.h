@@ -1,7 +1,8 @@
 #pragma once
-// A small test bench: the real main window, built offscreen in a fresh
-// temporary working folder, with the modal boxes and the sounds recorded
-// instead of shown and played.
+// The test-support library, linked by the tests and the benchmarks: the real
+// main window, built offscreen in a fresh temporary working folder, with the
+// modal boxes and the sounds recorded instead of shown and played; and the
+// helpers that drive it as a pupil would.
 #include "app/tform1.h"
 #include "media/son.h"
 #include "toolkit/boites.h"
@@ -55,6 +56,32 @@ private:
     bool montrer_;
 };
 
+// Fails the running test with this message; outside a test (in a
+// benchmark), stops the program. The helpers below fail this way, so a
+// broken set-up never passes for a result.
+void echouer(const QString &message);
+
+// Runs a handler the test calls itself as the window's bindings run one: an
+// error raised in it goes to the error box (recorded by the bench) instead
+// of ending the whole test program. False when an error ended it.
+bool gerer(const std::function<void()> &gestionnaire);
+
 // Writes `contenu` to `chemin`, creating its folders.
 void ecrireFichier(const QString &chemin, const QByteArray &contenu);
+// The whole content of a file that must be readable.
 QByteArray lireTout(const QString &chemin);
+
+// Picks a pupil in the list, as a click in the drop-down would; fails the
+// test when the list has no such pupil or the choice did not take.
+bool choisir(Banc &b, const QString &nom);
+
+// Typing into the answer field, one key at a time as the pupil does.
+void taper(Banc &b, const QString &texte);
+
+// The click on the start picture. The tests drive the clock themselves, so
+// once it is seen running the real one is slowed to keep out of the way.
+void commencer(Banc &b);
+// A game at a level, with no pupil chosen.
+void partie(Banc &b, int niveau);
+// `ticks` ticks of the game clock, each through the error layer.
+void avancer(Banc &b, int ticks);

@@ -31,16 +31,6 @@ inline void taper(QWidget *w, const QString &texte)
     }
 }
 
-// Picks a pupil in the list, as a click in the drop-down would.
-inline bool choisir(Banc &b, const QString &nom)
-{
-    const int i = b->ComboBox1->findText(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0)
-        return false;
-    b->ComboBox1->setCurrentIndex(i);
-    return true;
-}
-
 inline QStringList elements(const QComboBox *combo)
 {
     QStringList r;

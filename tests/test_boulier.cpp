@@ -250,6 +250,8 @@ void TestBoulier::clics_data()
     QTest::addColumn<QString>("valeur");
     QTest::addColumn<QStringList>("lesCompteurs");
 
+    // One row a case, as the table reads.
+    // clang-format off
     // Lower deck.
     QTest::addRow("boule 5 d'une tige au repos monte tout le pont")
         << QStringList{"unite5"} << "" << "" << "12345" << "5" << QStringList{"0", "0", "5"};
@@ -285,6 +287,7 @@ void TestBoulier::clics_data()
     QTest::addRow("plus grande valeur 1665")
         << QStringList{"centa5", "centa6", "dizai6", "dizai5", "unite6", "unite5"} << "1234567" << "1234567"
         << "1234567" << "1665" << QStringList{"1500", "150", "15"};
+    // clang-format on
 }
 
 void TestBoulier::clics()
@@ -329,6 +332,7 @@ enum Voie {
 
 void TestBoulier::cheminsDuClic_data()
 {
+    // clang-format off
     QTest::addColumn<int>("typeConstruit");
     QTest::addColumn<int>("typeAuClic");
     QTest::addColumn<int>("montre"); // number shown by afficherNombre before the click, or -1 for a bare build
@@ -352,6 +356,7 @@ void TestBoulier::cheminsDuClic_data()
     // The kind reaches the beads only at the next build.
     QTest::addRow("construit en 1, cliqué en 2") << 1 << 2 << -1 << int(ClicFenetre) << "12345" << "50";
     QTest::addRow("construit en 2, cliqué en 1") << 2 << 1 << -1 << int(ClicFenetre) << "" << "0";
+    // clang-format on
 }
 
 void TestBoulier::cheminsDuClic()
@@ -416,6 +421,7 @@ void TestBoulier::cheminsDuClic()
 
 void TestBoulier::montrerBoules_data()
 {
+    // clang-format off
     QTest::addColumn<int>("valeur");
     QTest::addColumn<QString>("unite");
     QTest::addColumn<int>("lue");
@@ -427,6 +433,7 @@ void TestBoulier::montrerBoules_data()
     QTest::addRow("-1") << -1 << "" << 0;
     QTest::addRow("16") << 16 << "" << 0;
     QTest::addRow("100") << 100 << "" << 0;
+    // clang-format on
 }
 
 void TestBoulier::montrerBoules()
@@ -446,6 +453,7 @@ void TestBoulier::montrerBoules()
 
 void TestBoulier::afficherNombre_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("nombres");
     QTest::addColumn<QString>("centa");
     QTest::addColumn<QString>("dizai");
@@ -469,6 +477,7 @@ void TestBoulier::afficherNombre_data()
     QTest::addRow("deux fois de suite") << QList<int>{999, 10} << "" << "1" << "" << "10"
                                         << QStringList{"0", "10", "0"};
     QTest::addRow("puis un négatif") << QList<int>{1599, -5} << "" << "" << "" << "-5" << QStringList{"0", "0", "0"};
+    // clang-format on
 }
 
 void TestBoulier::afficherNombre()

@@ -4,7 +4,7 @@
 #include "media/ressources.h"
 #include "tests/fixture.h"
 
-#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
@@ -37,11 +37,13 @@ private slots:
     void megaphoneSousLaSouris();
     void boutonsEnfonces();
     void clicPendantLaConsigne();
+    void ticksPendantUnSon_data();
     void ticksPendantUnSon();
 };
 
 void TestConsigne::consigneSelonLeJeu_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("apprentissage");
     QTest::addColumn<int>("bloquee");
@@ -51,6 +53,7 @@ void TestConsigne::consigneSelonLeJeu_data()
     QTest::addRow("lire le boulier") << 2 << 0 << 0 << QStringList{"consigne2"};
     QTest::addRow("apprentissage") << 1 << 1 << 0 << QStringList{};
     QTest::addRow("fin de partie") << 2 << 0 << 1 << QStringList{};
+    // clang-format on
 }
 
 void TestConsigne::consigneSelonLeJeu()
@@ -154,25 +157,40 @@ void TestConsigne::clicPendantLaConsigne()
     QCOMPARE(etat.points, 1);
 }
 
+void TestConsigne::ticksPendantUnSon_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("parLaConsigne");
+    QTest::newRow("consigne") << true;
+    QTest::newRow("réponse juste") << false;
+    // clang-format on
+}
+
 void TestConsigne::ticksPendantUnSon()
 {
-    // Ticks that fall due while a sound blocks the program arrive as one.
+    // No event is handled while a sound plays, whichever sound it is: the
+    // ticks that fell due meanwhile are handled afterwards, as one.
+    QFETCH(bool, parLaConsigne);
     Banc b;
-    b->Entree->hide();
-    etat.typeExercice = 2;
-    b->Timer2->setInterval(200);
-    b->Timer2->start();
-    b.sons.pendantSon = [](const QString &) { QThread::msleep(1100); };
-    QTest::mouseClick(b->Image3, Qt::LeftButton);
-    QCOMPARE(etat.tempsEcoule, 0);
-    QElapsedTimer montre;
-    montre.start();
-    QTest::qWait(100);
-    const qint64 attendu = montre.elapsed();
-    if (attendu < 190) // the check holds only while no further tick could fall due
-        QCOMPARE(etat.tempsEcoule, 1);
-    else
-        QVERIFY(etat.tempsEcoule >= 1 && etat.tempsEcoule < 5);
+    partie(b, 2);
+    b->Timer2->start(10);
+    const int avant = etat.tempsEcoule;
+    int pendant = -1;
+    b.sons.pendantSon = [&](const QString &) {
+        QThread::msleep(150);
+        pendant = etat.tempsEcoule;
+    };
+    if (parLaConsigne) {
+        QTest::mouseClick(b->Image3, Qt::LeftButton);
+    } else {
+        taper(b, QString::number(etat.nombrePropose));
+        QTest::keyClick(b->Edit1, Qt::Key_Return);
+    }
+    QCOMPARE(b.sons.joues, QStringList{parLaConsigne ? "consigne2" : "bien"});
+    QCOMPARE(pendant, avant);
+    QCOMPARE(etat.tempsEcoule, avant);
+    QCoreApplication::processEvents();
+    QCOMPARE(etat.tempsEcoule, avant + 1);
     b->Timer2->stop();
 }
 

@@ -93,6 +93,7 @@ void TestEleves::registreVide()
 
 void TestEleves::inscription_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("simple") << QStringLiteral("Zoé");
     QTest::addRow("prénom et nom") << QStringLiteral("Jean-Éric Ñúñez");
@@ -100,6 +101,7 @@ void TestEleves::inscription_data()
     QTest::addRow("Null") << QStringLiteral("Null");
     QTest::addRow("comme un dossier caché") << QStringLiteral(".Noé");
     QTest::addRow("249 octets") << nomDe(249);
+    // clang-format on
 }
 
 void TestEleves::inscription()
@@ -149,6 +151,7 @@ void TestEleves::inscription()
 
 void TestEleves::refus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("vide") << QString();
     QTest::addRow("un espace") << QStringLiteral(" ");
@@ -164,6 +167,7 @@ void TestEleves::refus_data()
     QTest::addRow("tabulation") << QStringLiteral("Zoé\tB");
     QTest::addRow("250 octets") << nomDe(250);
     QTest::addRow("256 octets") << nomDe(256);
+    // clang-format on
 }
 
 void TestEleves::refus()
@@ -227,6 +231,7 @@ void TestEleves::sosies()
 
 void TestEleves::echecInscription_data()
 {
+    // clang-format off
     // A folder stands where a file must be written: a failure that holds for
     // root too.
     QTest::addColumn<QString>("nom");
@@ -237,6 +242,7 @@ void TestEleves::echecInscription_data()
     // back.
     QTest::addRow("fichier de paramètres impossible")
         << QStringLiteral("Zoé") << QStringLiteral("Eleves/MIRVO/Param/Zoé.param") << true;
+    // clang-format on
 }
 
 void TestEleves::echecInscription()

@@ -43,7 +43,6 @@ private slots:
     void apresLaFin();
     void enregistreUneSeuleFois();
     void boiteOuverteQuandLaPartieFinit();
-    void ticksPendantUnSon();
 };
 
 namespace {
@@ -68,51 +67,9 @@ std::function<void()> eleves(std::initializer_list<std::pair<const char *, int>>
     };
 }
 
-void choisir(Banc &b, const QString &nom)
-{
-    const int i = b->ComboBox1->findText(nom);
-    QVERIFY2(i >= 0, qPrintable(nom));
-    b->ComboBox1->setCurrentIndex(i);
-    QCOMPARE(etat.joueur, nom);
-}
-
 QStringList lignesDuFichier(const Banc &b, const QString &nom)
 {
     return QString::fromUtf8(lireTout(b.fichierEleve(nom))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-// The click on the start picture. The tests drive the clock themselves, so
-// once it is seen running the real one is slowed to keep out of the way.
-void commencer(Banc &b)
-{
-    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
-
-// A game at a level, with no pupil chosen.
-void partie(Banc &b, int niveau)
-{
-    etat.niveau = niveau;
-    b->jouer();
-    commencer(b);
-}
-
-void avancer(Banc &b, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        b->Timer2Timer();
-}
-
-// Typing into the answer field, one key at a time as the pupil does.
-void taper(Banc &b, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 128)
-            QTest::keyClick(b->Edit1, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, b->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 void entree(Banc &b) { QTest::keyClick(b->Edit1, Qt::Key_Return); }
@@ -197,6 +154,7 @@ bool aucunEchec(Banc &b)
 
 void TestExercices::niveaux_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("joue"); // the level in force afterwards
     QTest::addColumn<int>("borneMax");
@@ -230,6 +188,7 @@ void TestExercices::niveaux_data()
                               << premier.tick;
     QTest::newRow("-3 joue 1") << -3 << 1 << premier.borneMax << premier.type << premier.saisie << premier.valeur
                                << premier.tick;
+    // clang-format on
 }
 
 void TestExercices::niveaux()
@@ -406,7 +365,7 @@ void TestExercices::jamaisUnDesTroisDerniers()
         suite << n;
     };
     for (int tour = 0; tour < 6; ++tour) {
-        choisir(b, tour % 2 ? QStringLiteral("Zoé") : QStringLiteral("Ana"));
+        QVERIFY(choisir(b, tour % 2 ? QStringLiteral("Zoé") : QStringLiteral("Ana")));
         QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
         commencer(b);
         noter();
@@ -502,6 +461,7 @@ void TestExercices::saisie()
 
 void TestExercices::jugerEcrit_data()
 {
+    // clang-format off
     // In the typed text, N stands for the number proposed, M for another.
     QTest::addColumn<QString>("tape");
     QTest::addColumn<bool>("colle"); // pasted rather than typed
@@ -520,6 +480,7 @@ void TestExercices::jugerEcrit_data()
     QTest::newRow("point final") << "N." << false << 0 << "pas un nombre";
     QTest::newRow("point seul") << "." << false << 2 << "pas un nombre";
     QTest::newRow("texte collé") << "N ou" << true << 0 << "pas un nombre";
+    // clang-format on
 }
 
 void TestExercices::jugerEcrit()
@@ -595,6 +556,7 @@ void TestExercices::jugerEcrit()
 
 void TestExercices::jugerABoules_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("decalage"); // set the number proposed plus this
     QTest::newRow("1 à 9, juste") << 1 << 0;
@@ -602,6 +564,7 @@ void TestExercices::jugerABoules_data()
     QTest::newRow("1 à 999, juste") << 19 << 0;
     QTest::newRow("1 à 999, faux") << 19 << -1;
     QTest::newRow("rien placé") << 5 << -1000; // the abacus left at 0
+    // clang-format on
 }
 
 void TestExercices::jugerABoules()
@@ -762,7 +725,7 @@ void TestExercices::texteHorsPartie()
 void TestExercices::apprentissage()
 {
     Banc b(eleves({{"Zoé", 4}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b); // a game of reading: beads that take no clicks
     b->MenuItem6->trigger(); // back to the welcome screen
@@ -802,6 +765,7 @@ void TestExercices::apprentissage()
 
 void TestExercices::finDePartie_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("niveauApres");
@@ -810,6 +774,7 @@ void TestExercices::finDePartie_data()
     QTest::newRow("21 points") << 3 << 21 << 4 << "Niveau 3 : 21 points.";
     QTest::newRow("niveau 24 passé") << 24 << 25 << 25 << "Niveau 24 : 25 points.";
     QTest::newRow("0 point") << 7 << 0 << 7 << "";
+    // clang-format on
 }
 
 void TestExercices::finDePartie()
@@ -819,7 +784,7 @@ void TestExercices::finDePartie()
     QFETCH(int, niveauApres);
     QFETCH(QString, ligne);
     Banc b(eleves({{"Zoé", niveau}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     etat.points = points;
@@ -869,7 +834,7 @@ void TestExercices::finDePartie()
 void TestExercices::apresLaFin()
 {
     Banc b(eleves({{"Zoé", 2}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     taper(b, QString::number(etat.nombrePropose));
@@ -918,7 +883,7 @@ void TestExercices::apresLaFin()
 void TestExercices::enregistreUneSeuleFois()
 {
     Banc b(eleves({{"Zoé", 3}}));
-    choisir(b, QStringLiteral("Zoé"));
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
     etat.points = 21;
@@ -981,26 +946,6 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
     QCOMPARE(etat.nombrePropose, n);
     QVERIFY(aucunEchec(b));
     QVERIFY(b.sons.joues.isEmpty());
-}
-
-void TestExercices::ticksPendantUnSon()
-{
-    // No event is handled while a sound plays: the ticks that fell due
-    // meanwhile are handled afterwards, as one.
-    Banc b;
-    partie(b, 2);
-    b->Timer2->start(10);
-    const int avant = etat.tempsEcoule;
-    b.sons.pendantSon = [&](const QString &) {
-        QThread::msleep(150);
-        QCOMPARE(etat.tempsEcoule, avant);
-    };
-    taper(b, QString::number(etat.nombrePropose));
-    entree(b);
-    QCOMPARE(etat.tempsEcoule, avant);
-    QCOMPARE(b.sons.joues, QStringList{"bien"});
-    QCoreApplication::processEvents();
-    QCOMPARE(etat.tempsEcoule, avant + 1);
 }
 
 QTEST_MAIN(TestExercices)

@@ -13,9 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+
 class TestFenetre : public QObject {
     Q_OBJECT
 private slots:
+    void localeFrancaise();
     void demarrage();
     void composants_data();
     void composants();
@@ -25,6 +28,15 @@ private slots:
     void aPropos();
     void erreurDansUnGestionnaire();
 };
+
+void TestFenetre::localeFrancaise()
+{
+    // The tests run as a French pupil's session does: the toolkit and the C
+    // library both in the French locale (a locale the system lacks would
+    // leave the C library in "C").
+    QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
+    QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), QByteArray("fr_FR.UTF-8"));
+}
 
 void TestFenetre::demarrage()
 {
@@ -54,6 +66,7 @@ void TestFenetre::demarrage()
 
 void TestFenetre::composants_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<QString>("texte");
@@ -86,6 +99,7 @@ void TestFenetre::composants_data()
     ligne("Button5", QRect(196, 174, 93, 30), "Inscrire", false);
     ligne("BitBtn6", QRect(556, 571, 203, 61), "Apprentissage", false);
     ligne("Image4", QRect(3, 4, 118, 116), "", false);
+    // clang-format on
 }
 
 void TestFenetre::composants()
@@ -191,6 +205,9 @@ void TestFenetre::erreurDansUnGestionnaire()
     // The next event is handled as usual.
     b->MenuItem2->trigger();
     QCOMPARE(b.boites.messages.size(), 1);
+    // A handler the test calls itself goes through the same layer.
+    QVERIFY(!gerer([&b] { b->chargeinfos(); }));
+    QCOMPARE(b.boites.erreurs.size(), 2);
 }
 
 QTEST_MAIN(TestFenetre)

@@ -48,6 +48,7 @@ private slots:
 
 void TestFichiers::lireLignes_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QStringList>("lignes");
     QTest::addRow("vide") << QByteArray() << QStringList{};
@@ -62,6 +63,7 @@ void TestFichiers::lireLignes_data()
     QTest::addRow("CR CR LF: deux fins") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::addRow("vides en fin") << QByteArray("a\n\n\n") << QStringList{"a", "", ""};
     QTest::addRow("UTF-8 et espace insécable") << QByteArray("Zoé\xc2\xa0:\r\nÈve") << QStringList{"Zoé\u00a0:", "Ève"};
+    // clang-format on
 }
 
 void TestFichiers::lireLignes()
@@ -84,6 +86,7 @@ void TestFichiers::ecrireLignes()
 
 void TestFichiers::enregistrerRemplaceEnEntier_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("nom court") << QStringLiteral("Zoé");
     QTest::addRow("nom de 248 octets") << nomDe(248);
@@ -92,6 +95,7 @@ void TestFichiers::enregistrerRemplaceEnEntier_data()
     QTest::addRow("nom de 249 octets") << nomDe(249);
     QTest::addRow("nom.param de 255 octets") << nomDe(249) + QStringLiteral(".param");
     QTest::addRow("nom de 255 octets") << nomDe(255);
+    // clang-format on
 }
 
 void TestFichiers::enregistrerRemplaceEnEntier()
@@ -115,10 +119,12 @@ void TestFichiers::enregistrerRemplaceEnEntier()
 
 void TestFichiers::enregistrerEchoue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cas");
     QTest::addRow("un dossier à la place du fichier") << QStringLiteral("dossier");
     QTest::addRow("dossier absent") << QStringLiteral("absent");
     QTest::addRow("nom trop long") << QStringLiteral("long");
+    // clang-format on
 }
 
 void TestFichiers::enregistrerEchoue()
@@ -281,6 +287,7 @@ void TestFichiers::nettoyerRestes()
 
 void TestFichiers::nomDeFichierSur_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("sur");
     QTest::addRow("simple") << QStringLiteral("Zoé") << true;
@@ -308,6 +315,7 @@ void TestFichiers::nomDeFichierSur_data()
     // under another name than the one loaded.
     QTest::addRow("demi-paire seule") << QStringLiteral("Zo") + QChar(0xd800) << false;
     QTest::addRow("paire entière") << QStringLiteral("Zoé 🦉") << true;
+    // clang-format on
 }
 
 void TestFichiers::nomDeFichierSur()
@@ -319,6 +327,7 @@ void TestFichiers::nomDeFichierSur()
 
 void TestFichiers::refusInscription_data()
 {
+    // clang-format off
     using noms::Refus;
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("existe");
@@ -356,6 +365,7 @@ void TestFichiers::refusInscription_data()
         << QStringLiteral("L\u00e9a") << false << Refus::Sosie << QStringList{"Le\u0301a"};
     QTest::addRow("même nom inscrit") << QStringLiteral("L\u00e9a") << true << Refus::Existe << QStringList{"L\u00e9a"};
     QTest::addRow("casse différente") << QStringLiteral("lea") << false << Refus::Accepte << QStringList{"Lea"};
+    // clang-format on
 }
 
 void TestFichiers::refusInscription()
@@ -369,6 +379,7 @@ void TestFichiers::refusInscription()
 
 void TestFichiers::trierNoms_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("entree");
     QTest::addColumn<QStringList>("attendu");
     QTest::addRow("casse et accents repliés, puis octets")
@@ -382,6 +393,7 @@ void TestFichiers::trierNoms_data()
     // still a total order.
     QTest::addRow("formes de l'accent") << QStringList{"Le\u0301a", "L\u00e9a", "Lea"}
                                          << QStringList{"Lea", "Le\u0301a", "L\u00e9a"};
+    // clang-format on
 }
 
 void TestFichiers::trierNoms()

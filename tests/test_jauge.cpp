@@ -4,6 +4,7 @@
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -24,24 +25,16 @@ const QColor aqua(0, 255, 255);
 const QColor rouge(255, 0, 0);
 const QColor vert(0, 255, 0);
 
-// A game at level 1 opened by the start picture; the test then drives the
-// clock itself, so the real one is slowed to keep it out of the way.
-void commencer(Banc &b)
-{
-    etat.niveau = 1;
-    b->jouer();
-    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
-
-void avancer(Banc &b, int ticks)
-{
-    for (int i = 0; i < ticks; ++i)
-        b->Timer2Timer();
-}
-
 QImage image(Banc &b) { return b->gauge->grab().toImage(); }
+
+// The gauge as the screen shows it: the window's copy cut to the gauge, not a
+// fresh rendering of it.
+QImage aLEcran(Banc &b)
+{
+    const QImage vue = b->screen()->grabWindow(b->winId()).toImage();
+    return vue.copy(QRect(b->gauge->mapTo(&b.f(), QPoint(0, 0)), b->gauge->size()))
+        .convertToFormat(image(b).format());
+}
 
 QColor px(const QImage &im, int x, int y) { return QColor(im.pixel(x, y)); }
 
@@ -67,6 +60,7 @@ QRect encreNoire(const QImage &im)
 
 void TestJauge::couleur_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QColor>("attendue");
     QTest::newRow("avant le premier") << 0 << QColor(0, 255, 250);
@@ -75,6 +69,7 @@ void TestJauge::couleur_data()
     QTest::newRow("84") << 84 << rouge;
     QTest::newRow("99") << 99 << rouge;
     QTest::newRow("100") << 100 << rouge;
+    // clang-format on
 }
 
 void TestJauge::couleur()
@@ -84,9 +79,9 @@ void TestJauge::couleur()
     Banc b;
     // A game before this one leaves its red: the start picture brings the
     // first colour back.
-    commencer(b);
+    partie(b, 1);
     avancer(b, 90);
-    commencer(b);
+    partie(b, 1);
     avancer(b, ticks);
     QCOMPARE(etat.couleurJauge, attendue);
     QCOMPARE(etat.tempsEcoule, ticks);
@@ -98,6 +93,7 @@ void TestJauge::couleur()
 
 void TestJauge::barre_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("haut"); // the bar's top edge, -1: no bar at all
     QTest::newRow("0") << 0 << -1;
@@ -106,6 +102,7 @@ void TestJauge::barre_data()
     QTest::newRow("50") << 50 << 231;
     QTest::newRow("99") << 99 << 7;
     QTest::newRow("100") << 100 << 2;
+    // clang-format on
 }
 
 void TestJauge::barre()
@@ -113,7 +110,7 @@ void TestJauge::barre()
     QFETCH(int, ticks);
     QFETCH(int, haut);
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, ticks);
     const QImage im = image(b);
     const int W = im.width();
@@ -154,7 +151,7 @@ void TestJauge::barre()
 void TestJauge::score()
 {
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, 10);
     etat.points = 48;
     b->lescore(etat.points);
@@ -189,17 +186,19 @@ void TestJauge::score()
 void TestJauge::dessinConserve()
 {
     // Covered by the welcome screen and uncovered again, the gauge shows the
-    // same drawing.
+    // same drawing on the screen: the window repaints it from what it kept.
     Banc b;
-    commencer(b);
+    partie(b, 1);
     avancer(b, 60);
     b->lescore(7);
-    const QImage avant = image(b);
+    // The window paints what changed when the toolkit gets round to it:
+    // each step waits for the screen to show it.
+    QVERIFY(QTest::qWaitFor([&b] { return aLEcran(b) == image(b); })); // the screen shows what the gauge draws
+    const QImage avant = aLEcran(b);
     b->Entree->show();
-    QTest::qWait(20);
+    QVERIFY(QTest::qWaitFor([&] { return aLEcran(b) != avant; })); // really covered
     b->Entree->hide();
-    b->gauge->repaint();
-    QCOMPARE(image(b), avant);
+    QVERIFY(QTest::qWaitFor([&] { return aLEcran(b) == avant; }));
     QCOMPARE(px(avant, 43, avant.height() - 10), vert); // the bar is still there
 }
 

@@ -34,6 +34,7 @@ quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.
 
 void TestMedia::images_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QSize>("taille");
     QTest::addRow("commencerh") << "commencerh" << QSize(269, 150);
@@ -51,6 +52,7 @@ void TestMedia::images_data()
     QTest::addRow("niveaux") << "niveaux" << QSize(60, 60);
     QTest::addRow("sourire") << "sourire" << QSize(60, 59);
     QTest::addRow("icone") << "icone" << QSize(99, 99);
+    // clang-format on
 }
 
 void TestMedia::images()
@@ -80,6 +82,7 @@ void TestMedia::images()
 // stay clear. Points are in the picture, which sits at (8, 7) in its panel.
 void TestMedia::cadreDuBoulier_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("opaque");
     QTest::addRow("hundreds rod") << QPoint(130, 100) << true;
@@ -96,6 +99,7 @@ void TestMedia::cadreDuBoulier_data()
     QTest::addRow("right bar") << QPoint(580, 300) << true;
     QTest::addRow("top bar") << QPoint(300, 12) << true;
     QTest::addRow("bottom bar") << QPoint(300, 616) << true;
+    // clang-format on
 }
 
 void TestMedia::cadreDuBoulier()
@@ -113,12 +117,14 @@ void TestMedia::cadreDuBoulier()
 
 void TestMedia::sons_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addColumn<quint32>("echantillons");
     QTest::addRow("bien") << "bien" << 45568u;
     QTest::addRow("encore") << "encore" << 131072u;
     QTest::addRow("consigne1") << "consigne1" << 158208u;
     QTest::addRow("consigne2") << "consigne2" << 223744u;
+    // clang-format on
 }
 
 void TestMedia::sons()

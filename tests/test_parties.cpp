@@ -74,7 +74,7 @@ void marquer(Banc &b, int n)
 void finir(Banc &b)
 {
     while (etat.tempsEcoule < 100 && b->Timer2->isActive())
-        toolkit::executer([&] { b->Timer2Timer(); });
+        toolkit::executerGestionnaire([&] { b->Timer2Timer(); });
     QCOMPARE(etat.tempsEcoule, 100);
     QVERIFY(b->Fini->isVisible());
 }

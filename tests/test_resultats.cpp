@@ -74,6 +74,7 @@ void TestResultats::cleanup()
 
 void TestResultats::chargerPuisEnregistrer_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QStringList>("corps");
@@ -103,6 +104,7 @@ void TestResultats::chargerPuisEnregistrer_data()
     QTest::addRow("espace insécable, tabulation, séparateur")
         << QByteArray("*_*\r\n3\r\nTes résultats\xC2\xA0:\r\n\tNiveau 3\xE2\x80\xA8: 12 points.\r\n") << 3
         << QStringList{QStringLiteral("Tes résultats\u00a0:"), QStringLiteral("\tNiveau 3\u2028: 12 points.")};
+    // clang-format on
 }
 
 void TestResultats::chargerPuisEnregistrer()
@@ -135,12 +137,14 @@ void TestResultats::chargerPuisEnregistrer()
 
 void TestResultats::niveauxHorsTable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("niveauJoue");
     QTest::addColumn<int>("borneMax");
     QTest::addColumn<QString>("consigne");
     QTest::addRow("0") << 0 << 1 << 9 << QStringLiteral("Place correctement les boules du boulier");
     QTest::addRow("30") << 30 << 24 << 999 << QStringLiteral("Écris le nombre représenté.");
+    // clang-format on
 }
 
 void TestResultats::niveauxHorsTable()
@@ -169,6 +173,7 @@ void TestResultats::niveauxHorsTable()
 
 void TestResultats::chargementImpossible_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("contenu");
     QTest::addRow("fichier vide") << QByteArray();
     QTest::addRow("une seule ligne") << QByteArray("*_*\r\n");
@@ -176,6 +181,7 @@ void TestResultats::chargementImpossible_data()
     QTest::addRow("niveau vide") << QByteArray("*_*\r\n\r\nTes résultats :\r\n");
     QTest::addRow("niveau décimal") << QByteArray("*_*\r\n3.5\r\nTes résultats :\r\n");
     QTest::addRow("au-delà de 32 bits") << QByteArray("*_*\r\n2147483648\r\nTes résultats :\r\n");
+    // clang-format on
 }
 
 void TestResultats::chargementImpossible()
@@ -314,6 +320,7 @@ void TestResultats::nomSansFichier()
 
 void TestResultats::nomsHorsDuDossier_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("nom");
     QTest::addRow("remonte") << QStringLiteral("../Ada");
     QTest::addRow("..") << QStringLiteral("..");
@@ -323,6 +330,7 @@ void TestResultats::nomsHorsDuDossier_data()
     QTest::addRow("deux-points") << QStringLiteral("Ada:1");
     QTest::addRow("tabulation") << QStringLiteral("Ada\t");
     QTest::addRow("256 octets") << nomDe(256);
+    // clang-format on
 }
 
 void TestResultats::nomsHorsDuDossier()
@@ -351,6 +359,7 @@ void TestResultats::nomsHorsDuDossier()
 
 void TestResultats::echecEnregistrement_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("panne");
     QTest::addColumn<QString>("evenement");
     QTest::addRow("fermeture, un dossier à la place du fichier") << QStringLiteral("dossier") << QStringLiteral("fermeture");
@@ -358,6 +367,7 @@ void TestResultats::echecEnregistrement_data()
     QTest::addRow("fermeture, dossier en lecture seule") << QStringLiteral("lectureSeule") << QStringLiteral("fermeture");
     QTest::addRow("Quitter, un dossier à la place du fichier") << QStringLiteral("dossier") << QStringLiteral("quitter");
     QTest::addRow("fin de partie, panne au milieu de l'écriture") << QStringLiteral("crochet") << QStringLiteral("fin");
+    // clang-format on
 }
 
 void TestResultats::echecEnregistrement()

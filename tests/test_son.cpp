@@ -165,9 +165,11 @@ void TestSon::initTestCase()
 
 void TestSon::jouerJusquAuBout_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("wav");
     for (const char *nom : {"bien", "encore", "consigne1", "consigne2"})
         QTest::addRow("%s", nom) << son(nom);
+    // clang-format on
 }
 
 // The program waits on the sound: a player that returned before the end
@@ -193,6 +195,7 @@ void TestSon::jouerJusquAuBout()
 
 void TestSon::lectureDuFichier_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("wav");
     QTest::addColumn<bool>("entendu");
 
@@ -264,6 +267,7 @@ void TestSon::lectureDuFichier_data()
         << riff(morceau("fmt ", format(1, 0, 44100, 16)) + morceau("data", echantillons)) << false;
     QTest::addRow("format chunk too short")
         << riff(morceau("fmt ", format(1, 1, 44100, 16).left(14)) + morceau("data", echantillons)) << false;
+    // clang-format on
 }
 
 void TestSon::lectureDuFichier()
@@ -288,9 +292,11 @@ void TestSon::lectureDuFichier()
 
 void TestSon::sansServeur_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("socketDonne");
     QTest::addRow("PULSE_SERVER names a socket nobody listens on") << true;
     QTest::addRow("no server named, none running") << false;
+    // clang-format on
 }
 
 // Where no server answers the program goes on silently and at once, and it

@@ -99,10 +99,12 @@ void TestTirage::jamaisUnDesTroisDerniers()
 
 void TestTirage::frequencesEgales_data()
 {
+    // clang-format off
     QTest::addColumn<int>("borneMax");
     QTest::addColumn<int>("tirages");
     for (int borne : {9, 19, 59, 99, 599, 999})
         QTest::addRow("1..%d", borne) << borne << std::max(20000, borne * 200);
+    // clang-format on
 }
 
 void TestTirage::frequencesEgales()

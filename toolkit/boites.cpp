@@ -45,7 +45,7 @@ void installerBoites(Boites *b) { boitesEnVigueur = b; }
 void definirFenetrePrincipale(QWidget *fenetre) { principale = fenetre; }
 QWidget *fenetrePrincipale() { return principale.data(); }
 
-bool executer(const std::function<void()> &gestionnaire)
+bool executerGestionnaire(const std::function<void()> &gestionnaire)
 {
     try {
         gestionnaire();

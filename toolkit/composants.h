@@ -53,7 +53,6 @@ public:
 
     void setCaption(const QString &caption);
     const QString &caption() const { return caption_; }
-    bool autoSize() const { return autoSize_; }
 
 private:
     QString caption_;

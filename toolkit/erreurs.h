@@ -24,6 +24,6 @@ private:
 // of an event to a handler goes through here, so no exception ever unwinds
 // through Qt's own frames (built without exception support). Returns false
 // when the handler was ended by an error.
-bool executer(const std::function<void()> &gestionnaire);
+bool executerGestionnaire(const std::function<void()> &gestionnaire);
 
 } // namespace toolkit

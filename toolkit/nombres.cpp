@@ -1,5 +1,4 @@
 #include "toolkit/nombres.h"
-#include "toolkit/erreurs.h"
 
 #include <limits>
 
@@ -30,14 +29,6 @@ bool essayerLireEntier(const QString &texte, int &valeur)
         return false;
     valeur = int(n);
     return true;
-}
-
-int lireEntier(const QString &texte)
-{
-    int valeur = 0;
-    if (!essayerLireEntier(texte, valeur))
-        throw Erreur(QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(texte));
-    return valeur;
 }
 
 } // namespace toolkit

@@ -4,8 +4,10 @@ namespace toolkit {
 
 namespace {
 
-// Depth-first, stopping at the first match: every bead move looks up a
-// dozen beads by name, so no list of the window's objects is built.
+// A parent's own children are looked at first, then the family of each
+// child in turn, the same way down; the first match ends the search. Every
+// bead move looks up a dozen beads by name, so no list of the window's
+// objects is built.
 QObject *chercher(const QObject *parent, QStringView nom)
 {
     for (QObject *enfant : parent->children()) {

@@ -5,8 +5,9 @@
 namespace toolkit {
 
 // Finds a component owned by `proprietaire` (at any depth) by its name,
-// ignoring letter case. Returns nullptr when none has that name or it is not
-// of kind T.
+// ignoring letter case: the first one met when the owner's own children come
+// before their children, and each child's family is searched in turn. Returns
+// nullptr when none has that name or the one found is not of kind T.
 QObject *trouverComposant(const QObject *proprietaire, QStringView nom);
 
 template <class T>

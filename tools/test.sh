@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavelune and its tests, starts the X
-# server and the sound server the tests speak to, and runs every test with
-# ctest: first the normal build (unit, widget and end-to-end tests), then the
-# unit and widget tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure fails the whole command.
+# Installs what is missing, checks the formatting, builds Tavelune and its
+# tests with warnings as errors, starts the X server and the sound server the
+# tests speak to, and runs every test with ctest: first the normal build
+# (unit, widget and end-to-end tests), then the unit and widget tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure fails
+# the whole command.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
@@ -14,7 +15,16 @@ jobs="$(nproc)"
 export TAVELUNE_ARTIFACTS="${TAVELUNE_ARTIFACTS:-$racine/artifacts}"
 mkdir -p "$TAVELUNE_ARTIFACTS"
 
-cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_BENCH=ON
+# The tests run in the French locale (tests/CMakeLists.txt); the C library
+# must know it, or the program would run in another.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
+fi
+
+cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build "$racine/build-tests" --target format-check
 cmake --build "$racine/build-tests" -j"$jobs"
 
 # The X server for the end-to-end tests: a display of our own, no window
@@ -45,7 +55,7 @@ cmake --build "$racine/build-fuzz" -j"$jobs"
 (cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j1)
 
 # The same unit and widget tests under the sanitizers.
-cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$racine/build-asan" -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

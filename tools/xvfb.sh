@@ -12,8 +12,8 @@ demarrer_xvfb() {
         fi
     done
     [ -n "$affichage" ] || { echo "Aucun numéro d'affichage X libre." >&2; return 1; }
-    # -noreset: the server stays up between two clients; a program that
-    # connects while it resets would fail to start.
+    # -noreset: the server does not reset when its last client leaves; a
+    # program that connected during such a reset would fail to start.
     Xvfb "$affichage" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     local _

@@ -89,8 +89,9 @@ e2e_debut() {
 }
 
 # tenir_x: keeps one connection to the X server open for the scenario's whole
-# length (see x11.py). Xvfb resets when its last client leaves and refuses
-# connections meanwhile, so the first try may meet a reset: try again.
+# length (see x11.py). A server started without -noreset resets when its last
+# client leaves and refuses connections meanwhile, so the first try may meet
+# a reset: try again.
 tenir_x() {
     local _
     for _ in $(seq 1 30); do
@@ -100,6 +101,9 @@ tenir_x() {
         if [ "$ligne" = ok ]; then
             return 0
         fi
+        # Not connected in time (a loaded machine, or a reset): this try is
+        # given up, so a late connection must not keep the scenario waiting.
+        kill "$TENEUR_PID" 2>/dev/null || true
         wait "$TENEUR_PID" 2>/dev/null || true
         TENEUR_PID=""
         sleep 0.2

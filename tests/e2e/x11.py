@@ -10,9 +10,11 @@ scenarios.
 
     x11.py tenir
         Holds a connection to the X server until killed, printing "ok" once
-        connected. Xvfb resets itself whenever its last client leaves, and a
-        program that connects during that reset fails to start; a scenario
-        keeps one connection open for its whole length.
+        connected. An X server started without -noreset resets whenever its
+        last client leaves, and a program that connects during that reset
+        fails to start. The test command starts its server with -noreset
+        (tools/xvfb.sh); a scenario still keeps one connection open for its
+        whole length, so that it runs on any other server too.
 """
 import ctypes
 import ctypes.util
@@ -20,12 +22,17 @@ import signal
 import sys
 
 
+# The head every X event starts with.
+ENTETE = [
+    ("type", ctypes.c_int),
+    ("serial", ctypes.c_ulong),
+    ("send_event", ctypes.c_int),
+    ("display", ctypes.c_void_p),
+]
+
+
 class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = ENTETE + [
         ("window", ctypes.c_ulong),
         ("message_type", ctypes.c_ulong),
         ("format", ctypes.c_int),
@@ -33,8 +40,17 @@ class XClientMessageEvent(ctypes.Structure):
     ]
 
 
+class XMapEvent(ctypes.Structure):
+    _fields_ = ENTETE + [
+        ("event", ctypes.c_ulong),
+        ("window", ctypes.c_ulong),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
 class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("xmap", XMapEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 def main():
@@ -47,6 +63,8 @@ def main():
 
 
 def bibliotheque():
+    """libX11 with the signatures of the calls this script and the start-up
+    benchmark (bench/mesurer_demarrage.py) make."""
     nom = ctypes.util.find_library("X11") or "libX11.so.6"
     x11 = ctypes.CDLL(nom)
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -57,13 +75,20 @@ def bibliotheque():
                                ctypes.POINTER(XEvent)]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     return x11
 
 
-def ouvrir(x11):
+def ouvrir(x11, qui="x11.py"):
     affichage = x11.XOpenDisplay(None)
     if not affichage:
-        sys.exit("x11.py: cannot open the X display")
+        sys.exit(f"{qui}: cannot open the X display")
     return affichage
 
 
