@@ -35,16 +35,6 @@ const QByteArray leane = crlf({"*_*", "6", T, "Niveau 6 : 3 points."});
 void choisirEleve(Banc &b, const QString &nom) { QVERIFY2(choisir(b, nom), qPrintable(nom)); }
 void jouer(Banc &b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }
 
-// The click on the start picture. The test drives the clock itself: the real
-// one is slowed to keep out of the way.
-void commencer(Banc &b)
-{
-    QVERIFY(b->CommenceImg->isVisible());
-    QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
-
 void valider(Banc &b) { QTest::mouseClick(b->Image2, Qt::LeftButton); }
 void entree(Banc &b) { QTest::keyClick(b->Edit1, Qt::Key_Return); }
 
