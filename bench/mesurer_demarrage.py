@@ -4,8 +4,8 @@ is mapped on the X server, and its resident memory at that moment.
 
     mesurer_demarrage.py PROGRAM [WORKING_FOLDER]
 
-Prints one line: "<milliseconds> <VmRSS in kB>". The program is killed
-afterwards. The watch is a MapNotify event on the root window, taken from
+Prints one line: "<milliseconds> <VmRSS in kB> <shared libraries mapped>
+<libpulse mapped: 0 or 1>". The program is killed afterwards. The watch is a MapNotify event on the root window, taken from
 the server itself, so no polling delay is added to the measure.
 """
 import ctypes
@@ -43,6 +43,17 @@ def vmrss(pid):
             if ligne.startswith("VmRSS:"):
                 return int(ligne.split()[1])
     return -1
+
+
+def bibliotheques(pid):
+    """The shared libraries mapped in the process, by file name."""
+    noms = set()
+    with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
+        for ligne in maps:
+            champs = ligne.split(None, 5)
+            if len(champs) == 6 and ".so" in os.path.basename(champs[5]):
+                noms.add(os.path.basename(champs[5].strip()))
+    return noms
 
 
 def main():
@@ -89,6 +100,7 @@ def main():
                 sys.exit(f"mesurer_demarrage.py: no window from {programme} in 30 s")
             select.select([fd], [], [], 0.5)
         memoire = vmrss(processus.pid)
+        libs = bibliotheques(processus.pid)
     finally:
         processus.send_signal(signal.SIGTERM)
         try:
@@ -96,7 +108,8 @@ def main():
         except subprocess.TimeoutExpired:
             processus.kill()
             processus.wait()
-    print(f"{(fin - debut) * 1000:.1f} {memoire}")
+    pulse = int(any(nom.startswith("libpulse") for nom in libs))
+    print(f"{(fin - debut) * 1000:.1f} {memoire} {len(libs)} {pulse}")
 
 
 if __name__ == "__main__":

@@ -170,7 +170,11 @@ void TestBoulier::construction()
     }
     QCOMPARE(noms, attendus);
     const QImage dessin = media::image(QStringLiteral("boule")).toImage();
+    // Decoded once and shared: 21 decodes for every new number made each
+    // proposal late.
+    const qint64 partagee = media::image(QStringLiteral("boule")).cacheKey();
     for (const TImage *p : perles) {
+        QCOMPARE(p->picture().cacheKey(), partagee);
         QCOMPARE(p->parentWidget(), b->Panel2);
         QCOMPARE(p->size(), QSize(90, 62));
         QCOMPARE(p->picture().toImage(), dessin);
