@@ -148,18 +148,20 @@ bool libpulseChargee()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse.so");
 }
 
-// The server's clients named "Tavelune", by index.
+// The server's clients whose application is "Tavelune", by index.
 QStringList clientsTavelune()
 {
     QProcess pactl;
     pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+                {QStringLiteral("list"), QStringLiteral("clients")});
     pactl.waitForFinished();
     QStringList indices;
+    QString client;
     for (const QByteArray &ligne : pactl.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> champs = ligne.split('\t');
-        if (champs.size() >= 3 && champs.at(2) == "Tavelune")
-            indices << QString::fromLatin1(champs.at(0));
+        if (ligne.startsWith("Client #"))
+            client = QString::fromLatin1(ligne.mid(8).trimmed());
+        else if (ligne.trimmed() == "application.name = \"Tavelune\"")
+            indices << client;
     }
     return indices;
 }
@@ -181,7 +183,7 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TAVELUNE_PULSE_DIR"), dossier_);
         script.setProcessEnvironment(env);
-        script.start(QStringLiteral("bash"), QStringList{QStringLiteral(TAVELUNE_SCRIPT_PULSE)} + arguments);
+        script.start(QStringLiteral("bash"), QStringList{QString::fromUtf8(TAVELUNE_SCRIPT_PULSE)} + arguments);
         return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
     }
     QTemporaryDir tmp_;
