@@ -4,11 +4,13 @@
 // null sink records it. Needs the server of tools/pulse-test-server.sh
 // (PULSE_SERVER set), whose sink a silent stream keeps running.
 //
-// The time a sample reached the server is taken from the recording itself:
-// each block read from parec is stamped on arrival, and a sample that came
-// earlier in a block than its last one was rendered that much sooner. What
-// the recording adds on its way (parec's own buffering) still counts, so the
-// figure is an upper bound of the real latency.
+// The monitor records without a gap (a silent stream keeps the sink
+// running), so a sample's place in the recording is its place in time. The
+// first sample of "bien" is silent: its place is that of the first loud one
+// less the silence "bien" begins with, and the time it reached the server is
+// the time the block of the recording that holds it arrived. What the
+// recording adds on its way (parec's own buffering, a few milliseconds)
+// still counts, so the figure is an upper bound of the real latency.
 #include "media/ressources.h"
 #include "media/son.h"
 
@@ -35,7 +37,6 @@ extern char **environ;
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-constexpr int frequence = 44100;
 constexpr int seuil = 1000; // first sample this loud marks the start of the speech
 
 // The first loud sample of a WAV file of 16-bit mono samples after a 44-byte header.
@@ -95,16 +96,19 @@ public:
         return taille() > 0;
     }
 
-    // When the first loud sample at or after `depuis` reached the server.
-    std::optional<Horloge::time_point> premierFortDepuis(std::size_t depuis)
+    // When the sample `avance` samples before the first loud one at or after
+    // `depuis` reached the server.
+    std::optional<Horloge::time_point> arriveeAvant(std::size_t depuis, std::size_t avance)
     {
         std::lock_guard verrou(m_);
         for (std::size_t i = depuis; i < echantillons_.size(); ++i) {
             if (std::abs(int(echantillons_[i])) < seuil)
                 continue;
+            if (i < avance)
+                return std::nullopt;
             for (const auto &[fin, arrivee] : arrivees_) {
-                if (fin > i)
-                    return arrivee - std::chrono::nanoseconds(qint64(fin - i) * 1'000'000'000 / frequence);
+                if (fin > i - avance)
+                    return arrivee;
             }
         }
         return std::nullopt;
@@ -149,11 +153,10 @@ std::optional<double> mesurer(media::LecteurSon &lecteur)
     const auto t0 = Horloge::now();
     lecteur.jouer(bien);
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the end of the recording
-    const auto entendu = ecoute->premierFortDepuis(avant);
-    if (!entendu)
+    const auto debut = ecoute->arriveeAvant(avant, std::size_t(debutParole));
+    if (!debut)
         return std::nullopt;
-    const auto debut = *entendu - std::chrono::nanoseconds(qint64(debutParole) * 1'000'000'000 / frequence);
-    return std::chrono::duration<double>(debut - t0).count();
+    return std::chrono::duration<double>(*debut - t0).count();
 }
 
 void enregistrer(benchmark::State &state, std::optional<double> latence)

@@ -36,6 +36,16 @@ repetitions() {
     *) echo 10 ;;
     esac
 }
+# Least measured time of each repetition. The abacus benchmarks let the
+# window paint between iterations, outside the measure: at Google
+# Benchmark's usual half second a repetition would paint for several seconds.
+duree_min() {
+    case $1 in
+    bench_boulier) echo 0.05 ;;
+    bench_eleves) echo 0.1 ;;
+    *) echo 0.5 ;;
+    esac
+}
 
 debut=$SECONDS
 trouves=0
@@ -44,15 +54,19 @@ for programme in "$construction"/bench/bench_*; do
     trouves=$((trouves + 1))
     nom="$(basename "$programme")"
     echo "== $nom"
+    depart=$SECONDS
     # The programs open the real window offscreen; no display is needed.
     QT_QPA_PLATFORM=offscreen "$programme" --benchmark_repetitions="$(repetitions "$nom")" \
-        --benchmark_display_aggregates_only=true \
+        --benchmark_min_time="$(duree_min "$nom")" --benchmark_display_aggregates_only=true \
         --benchmark_out="$resultats/$nom.json" --benchmark_out_format=json "$@"
+    echo "($nom : $((SECONDS - depart)) s)"
 done
 [ "$trouves" -gt 0 ] || { echo "Aucun programme de mesure trouvé." >&2; exit 1; }
 
 echo "== démarrage"
+depart=$SECONDS
 TAVELUNE_BENCH_TABLE="$resultats/demarrage.tsv" "$racine/bench/startup.sh" 12
+echo "(démarrage : $((SECONDS - depart)) s)"
 
 echo
 echo "== Résumé ($((SECONDS - debut)) s de mesures, $(nproc) cœurs)"

@@ -7,7 +7,8 @@
 #   - startup_floor.cpp: a Qt window that shows what the welcome screen
 #     shows (two menus, three French labels, one picture), the fair floor.
 # The libraries mapped at that moment are counted too, and libpulse must be
-# none of them: no sound plays on the welcome screen.
+# none of them: no sound plays on the welcome screen. Last, the processor
+# time the program uses while left alone on the welcome screen.
 #
 #   bench/startup.sh [RUNS]      (12 by default)
 #
@@ -17,6 +18,8 @@
 # With TAVELUNE_BENCH_TABLE set to a file, the summary rows are added to it
 # for bench/run.sh's table.
 set -euo pipefail
+# Decimal points in the figures the tools below read and write.
+export LC_NUMERIC=C
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 # shellcheck disable=SC2086
@@ -96,7 +99,13 @@ if [ "$pulse" -ne 0 ]; then
 fi
 echo "libpulse chargée à l'affichage : jamais ($runs lancements)."
 
+# Left alone on the welcome screen, the program must use no processor time.
+repos=$(mkdir -p "$travail/repos" && mesurer --repos=5 "$(programme tavelune)" "$travail/repos" | awk '{ print $5 }')
+echo "Processeur au repos sur l'accueil : $repos ms en 5 s."
+
 if [ -n "${TAVELUNE_BENCH_TABLE:-}" ]; then
+    printf 'Processeur au repos sur l'"'"'accueil (ms en 5 s)\t%s\t%s–%s\tbut 0\n' "$repos" "$repos" "$repos" \
+        >>"$TAVELUNE_BENCH_TABLE"
     t=$(mediane "$travail/tavelune" 1) && m=$(mediane "$travail/tavelune" 2)
     printf 'Démarrage jusqu'"'"'à la fenêtre (ms)\t%s\t%s\t%s × plancher, %s × nue (but ≤ 1,15 × plancher)\n' \
         "$t" "$(etendue "$travail/tavelune" 1 1)" "$(rapport "$t" "$tpl")" "$(rapport "$t" "$tnu")" >>"$TAVELUNE_BENCH_TABLE"

@@ -76,6 +76,11 @@ def main():
             m = statistics.median(valeurs)
             but = BUTS_MS.get(base)
             rapport = f"{nombre(m / but, 2)} × le but ({nombre(but)} ms)" if but else "—"
+            # On a machine shared with other work the wall clock counts the
+            # waits for a processor too; the processor time tells them apart.
+            if not runs[0].get("run_name", "").endswith("manual_time") and "manual_time" not in nom:
+                cpu = statistics.median(r["cpu_time"] / DIVISEURS[r["time_unit"]] for r in runs)
+                rapport += f" ; processeur {nombre(cpu)} ms" + (f" = {nombre(cpu / but, 2)} × le but" if but else "")
             lignes.append((f"{NOMS.get(nom, nom)} (ms)", nombre(m), f"{nombre(min(valeurs))}–{nombre(max(valeurs))}",
                            rapport))
     tsv = os.path.join(dossier, "demarrage.tsv")
