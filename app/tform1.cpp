@@ -111,7 +111,7 @@ void TForm1::construireFenetre()
     // later sibling above an earlier one.
     gauge = placer(new JaugeLabel(client), "gauge", 792, 24, 87, 458);
     Image3 = placer(new toolkit::TImage(client), "Image3", 789, 528, 101, 104);
-    Image3->setPicture(media::image(QStringLiteral("mega1")));
+    Image3->setPictureDifferee([] { return media::image(QStringLiteral("mega1")); });
     Image3->setAccessibleName(QStringLiteral("Écouter la consigne"));
     Panel2 = placer(new toolkit::TPanel(client, QColor(0xFF, 0xFF, 0xD0)), "Panel2", 15, 8, 772, 641);
     Fini = placer(new toolkit::TPanel(client, QColor(0x80, 0xFF, 0x00)), "Fini", 175, 26, 296, 614);
@@ -125,10 +125,11 @@ void TForm1::construireFenetre()
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(997);
 
-    // The exercise screen.
+    // The exercise screen. The welcome screen covers it at start: its
+    // pictures are decoded when first painted.
     Shape1 = placer(new toolkit::TShape(Panel2, Qt::white), "Shape1", 27, 234, 615, 8);
     Image1 = placer(new toolkit::TImage(Panel2), "Image1", 8, 7, 602, 628);
-    Image1->setPicture(media::image(QStringLiteral("boulier")));
+    Image1->setPictureDifferee([] { return media::image(QStringLiteral("boulier")); });
     Image1->setAccessibleName(QStringLiteral("Boulier"));
     Shape2 = placer(new toolkit::TShape(Panel2, QColor(0xDF, 0xFF, 0xFF)), "Shape2", 617, 205, 144, 65);
     Label2 = etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
@@ -138,7 +139,7 @@ void TForm1::construireFenetre()
     CommenceImg = placer(new toolkit::TImage(Panel2), "CommenceImg", 177, 165, 268, 149);
     CommenceImg->setAccessibleName(QStringLiteral("Commencer"));
     Image2 = placer(new toolkit::TImage(Panel2), "Image2", 628, 415, 123, 98);
-    Image2->setPicture(media::image(QStringLiteral("validoS")));
+    Image2->setPictureDifferee([] { return media::image(QStringLiteral("validoS")); });
     Image2->setAccessibleName(QStringLiteral("Valider"));
     Image2->hide();
     const QFont compteur = police("Arial", 21, true);

@@ -1,7 +1,8 @@
-// What the abacus costs on the real window: a whole rebuild with the 21
-// decodes of the bead picture, the showing of a number (a rebuild too), and
-// one click on a bead with the reading of the rods and the counters. One
-// decode of the bead picture alone tells how much of a rebuild is decoding.
+// What the abacus costs on the real window: a whole rebuild (21 beads that
+// share one decoded picture), the showing of a number (a rebuild too), and
+// one click on a bead with the reading of the rods and the counters. The bead
+// picture as the beads get it, and one real decode of it, tell what sharing
+// the picture saves each bead.
 #include "app/gamestate.h"
 #include "app/tform1.h"
 #include "media/ressources.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QResource>
+#include <QTemporaryDir>
 
 #include <array>
 
@@ -82,10 +85,21 @@ void BM_clicBoule(benchmark::State &state)
 }
 BENCHMARK(BM_clicBoule)->Unit(benchmark::kMicrosecond);
 
-void BM_decoderBoule(benchmark::State &state)
+void BM_imageBoule(benchmark::State &state)
 {
     for (auto _ : state) {
         QPixmap dessin = media::image(QStringLiteral("boule"));
+        benchmark::DoNotOptimize(dessin);
+    }
+}
+BENCHMARK(BM_imageBoule)->Unit(benchmark::kMicrosecond);
+
+void BM_decoderBoule(benchmark::State &state)
+{
+    const QByteArray png = QResource(QStringLiteral(":/media/images/boule.png")).uncompressedData();
+    for (auto _ : state) {
+        QPixmap dessin;
+        dessin.loadFromData(png, "PNG");
         benchmark::DoNotOptimize(dessin);
     }
 }

@@ -59,7 +59,7 @@ void BM_ListerDixMilleEleves(benchmark::State &state)
     if (atelier.fenetre->ComboBox1->count() != nombreEleves)
         state.SkipWithError("la liste n'a pas tous les élèves");
 }
-BENCHMARK(BM_ListerDixMilleEleves)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListerDixMilleEleves)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
 
 void BM_ChargerDixMilleLignes(benchmark::State &state)
 {
@@ -70,7 +70,7 @@ void BM_ChargerDixMilleLignes(benchmark::State &state)
     if (atelier.fenetre->Memo1->blockCount() != lignesHistorique + 1 || etat.niveau != 12)
         state.SkipWithError("historique mal chargé");
 }
-BENCHMARK(BM_ChargerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChargerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
 
 void BM_EnregistrerDixMilleLignes(benchmark::State &state)
 {
@@ -91,7 +91,7 @@ void BM_EnregistrerDixMilleLignes(benchmark::State &state)
     if (!atelier.boites.erreurs.isEmpty() || atelier.fenetre->Memo1->blockCount() != lignesHistorique + 2)
         state.SkipWithError("enregistrement manqué");
 }
-BENCHMARK(BM_EnregistrerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnregistrerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
 
 // The layer alone: splitting 10,000 lines, and the atomic write of them with
 // its flush to disk.
@@ -103,7 +103,7 @@ void BM_LireLignesDixMille(benchmark::State &state)
         benchmark::DoNotOptimize(lignes.size());
     }
 }
-BENCHMARK(BM_LireLignesDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LireLignesDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
 
 void BM_EnregistrerAtomiqueDixMille(benchmark::State &state)
 {
@@ -120,7 +120,7 @@ void BM_EnregistrerAtomiqueDixMille(benchmark::State &state)
     if (QFileInfo(chemin).size() != contenu.size())
         state.SkipWithError("fichier incomplet");
 }
-BENCHMARK(BM_EnregistrerAtomiqueDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnregistrerAtomiqueDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
 
 } // namespace
 

@@ -28,12 +28,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "L'équipe Tavelune <contact@tavelune.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the executable links (Qt Core, Gui and Widgets, the sound
-# client libpulse0, the C and C++ run-time) come from dpkg-shlibdeps; what it
-# uses without linking is listed by hand: Qt 6.4 at least, the X platform
-# plugin, the Times and Arial metric-compatible fonts, the French
-# translations of Qt's standard dialogs.
+# The libraries the executable links (Qt Core, Gui and Widgets, the C and
+# C++ run-time) come from dpkg-shlibdeps; what it uses without linking is
+# listed by hand: Qt 6.4 at least, the X platform plugin, the sound client
+# libpulse0 (opened at the first sound), the Times and Arial
+# metric-compatible fonts, the French translations of Qt's standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+    "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libpulse0, fonts-liberation, qt6-translations-l10n")
 include(CPack)

@@ -6,8 +6,10 @@
 
 namespace media {
 
-// Decodes the picture of that name anew at every call; nothing is cached.
-// A name that is not embedded gives a null picture.
+// The picture of that name, decoded the first time it is asked for and then
+// shared: every later call gives the same pixels without decoding again (the
+// 21 beads of the abacus hold one picture). A name that is not embedded gives
+// a null picture. Call it from the program's main thread.
 QPixmap image(const QString &nom);
 
 // The whole WAV file image of that sound, straight from the program's

@@ -14,6 +14,12 @@ public:
 
 LecteurSon &lecteurSon();                 // the player in force: PulseAudio unless a test installed another
 void installerLecteurSon(LecteurSon *l);  // not owned; nullptr restores the PulseAudio player
+
+// A PulseAudio player: it opens libpulse at its first sound, connects then
+// (never starting a server: without one it returns at once, silent) and keeps
+// that connection for its next sounds, opening a new one when the server has
+// gone away in between. Each stage has a time limit, so that a server that
+// stops answering cannot hold the program for good.
 std::unique_ptr<LecteurSon> creerLecteurPulse();
 
 } // namespace media

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPointer>
+#include <QResource>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -169,8 +170,14 @@ void TestBoulier::construction()
             attendus << QString::fromLatin1(t) + QString::number(n);
     }
     QCOMPARE(noms, attendus);
-    const QImage dessin = media::image(QStringLiteral("boule")).toImage();
+    // Decoded once and shared (21 decodes for every new number made each
+    // proposal late), with the very pixels of a decode of its own.
+    QPixmap decodee;
+    decodee.loadFromData(QResource(QStringLiteral(":/media/images/boule.png")).uncompressedData(), "PNG");
+    const QImage dessin = decodee.toImage();
+    const qint64 partagee = media::image(QStringLiteral("boule")).cacheKey();
     for (const TImage *p : perles) {
+        QCOMPARE(p->picture().cacheKey(), partagee);
         QCOMPARE(p->parentWidget(), b->Panel2);
         QCOMPARE(p->size(), QSize(90, 62));
         QCOMPARE(p->picture().toImage(), dessin);

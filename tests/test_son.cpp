@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +33,8 @@ private slots:
     void lectureDuFichier();
     void sansServeur_data();
     void sansServeur();
+    void connexionGardee();
+    void serveurRedemarre();
 };
 
 namespace {
@@ -136,6 +140,56 @@ QSet<QString> processusPulseaudio()
     return pids;
 }
 
+// Whether libpulse is mapped in this process: it must not be before the
+// first sound, which opens it.
+bool libpulseChargee()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse.so");
+}
+
+// The server's clients whose application is "Tavelune", by index.
+QStringList clientsTavelune()
+{
+    QProcess pactl;
+    pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
+                {QStringLiteral("list"), QStringLiteral("clients")});
+    pactl.waitForFinished();
+    QStringList indices;
+    QString client;
+    for (const QByteArray &ligne : pactl.readAllStandardOutput().split('\n')) {
+        if (ligne.startsWith("Client #"))
+            client = QString::fromLatin1(ligne.mid(8).trimmed());
+        else if (ligne.trimmed() == "application.name = \"Tavelune\"")
+            indices << client;
+    }
+    return indices;
+}
+
+// A sound server of the test's own, started and stopped with the script the
+// test command uses, in a folder of its own.
+class ServeurPrive {
+public:
+    ServeurPrive() : dossier_(tmp_.filePath(QStringLiteral("serveur"))) {}
+    ~ServeurPrive() { arreter(); }
+    QByteArray adresse() const { return "unix:" + QFile::encodeName(dossier_) + "/native"; }
+    bool demarrer() { return lancer({}); }
+    bool arreter() { return lancer({QStringLiteral("stop")}); }
+
+private:
+    bool lancer(const QStringList &arguments)
+    {
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVELUNE_PULSE_DIR"), dossier_);
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("bash"), QStringList{QString::fromUtf8(TAVELUNE_SCRIPT_PULSE)} + arguments);
+        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    }
+    QTemporaryDir tmp_;
+    QString dossier_;
+};
+
 // A socket file that no server listens on: connecting to it is refused.
 bool socketAbandonne(const QString &chemin)
 {
@@ -161,6 +215,7 @@ void TestSon::initTestCase()
              "start one with: eval \"$(tools/pulse-test-server.sh)\"");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty(),
              "parec is missing (package pulseaudio-utils)");
+    QVERIFY2(!libpulseChargee(), "libpulse is mapped before any sound played: is it linked?");
 }
 
 void TestSon::jouerJusquAuBout_data()
@@ -191,6 +246,7 @@ void TestSon::jouerJusquAuBout()
 
     QCOMPARE_GE(ecouleMs, dureeMs);
     QCOMPARE_GT(ecoute.crete(), 8000);
+    QVERIFY(libpulseChargee());
 }
 
 void TestSon::lectureDuFichier_data()
@@ -342,14 +398,64 @@ void TestSon::sansServeur()
     }
 
     const QSet<QString> avant = processusPulseaudio();
+    // Silent for the pupil, yet a maintainer who asks is told why.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavelune.son.warning=true"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^pas de serveur de son")));
     QElapsedTimer chrono;
     chrono.start();
     media::creerLecteurPulse()->jouer(son("bien"));
+    QLoggingCategory::setFilterRules(QString());
     // Only that it came back, not how fast: the bound is far above a refused
     // connection and far below a sound played or a hung connection.
     QCOMPARE_LT(chrono.elapsed(), 3000);
     QVERIFY2(!QFile::exists(marque), "the player started a sound daemon");
     QCOMPARE(processusPulseaudio() - avant, QSet<QString>());
+}
+
+// A player keeps its connection from one sound to the next: connecting
+// anew would delay every spoken reply by the handshake with the server.
+void TestSon::connexionGardee()
+{
+    const auto lecteur = media::creerLecteurPulse();
+    const QStringList avant = clientsTavelune();
+    lecteur->jouer(son("bien"));
+    const QStringList apres1 = clientsTavelune();
+    QCOMPARE(apres1.size(), avant.size() + 1);
+    lecteur->jouer(son("bien"));
+    QCOMPARE(clientsTavelune(), apres1);
+}
+
+// The server goes away and comes back between two sounds (a restart of the
+// session's sound service): meanwhile the player returns at once, silent;
+// afterwards it connects again and plays the sound whole.
+void TestSon::serveurRedemarre()
+{
+    ServeurPrive serveur;
+    Environnement env;
+    env.poser("PULSE_SERVER", serveur.adresse());
+    QVERIFY2(serveur.demarrer(), "the private sound server did not start");
+    const auto lecteur = media::creerLecteurPulse();
+    const QByteArray bien = son("bien");
+    {
+        Ecoute ecoute;
+        QVERIFY(ecoute.enMarche());
+        lecteur->jouer(bien);
+        QCOMPARE_GT(ecoute.crete(), 8000);
+    }
+
+    QVERIFY(serveur.arreter());
+    QElapsedTimer chrono;
+    chrono.start();
+    lecteur->jouer(bien);
+    QCOMPARE_LT(chrono.elapsed(), 3000);
+
+    QVERIFY2(serveur.demarrer(), "the private sound server did not start again");
+    Ecoute ecoute;
+    QVERIFY(ecoute.enMarche());
+    chrono.restart();
+    lecteur->jouer(bien);
+    QCOMPARE_GE(chrono.elapsed(), (bien.size() - 44) / 2 * 1000 / 44100);
+    QCOMPARE_GT(ecoute.crete(), 8000);
 }
 
 QTEST_GUILESS_MAIN(TestSon)

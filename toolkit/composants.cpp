@@ -9,16 +9,34 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap &image)
 {
+    aFaire_ = nullptr;
     image_ = image;
     update();
 }
 
+void TImage::setPictureDifferee(std::function<QPixmap()> faire)
+{
+    image_ = QPixmap();
+    aFaire_ = std::move(faire);
+    update();
+}
+
+const QPixmap &TImage::picture() const
+{
+    if (aFaire_) {
+        image_ = aFaire_();
+        aFaire_ = nullptr;
+    }
+    return image_;
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (image_.isNull())
+    const QPixmap &image = picture();
+    if (image.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, image_);
+    p.drawPixmap(0, 0, image);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

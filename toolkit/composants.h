@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace toolkit {
 
 // A picture component: shows its picture at natural size from the top-left
@@ -19,7 +21,11 @@ public:
     explicit TImage(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &image);
-    const QPixmap &picture() const { return image_; }
+    // A picture made only when first painted or asked for: for pictures that
+    // the first screen covers, so that starting the program does not decode
+    // them.
+    void setPictureDifferee(std::function<QPixmap()> faire);
+    const QPixmap &picture() const;
 
     int Tag = 0;
     QString Hint;
@@ -39,7 +45,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QPixmap image_;
+    mutable QPixmap image_;
+    mutable std::function<QPixmap()> aFaire_;
     bool gaucheAppuye_ = false;
 };
 

@@ -18,6 +18,11 @@ hauteur_ecran=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }'
 [ $((WY - (hauteur_ecran - WH) / 2)) -ge -1 ] && [ $((WY - (hauteur_ecran - WH) / 2)) -le 1 ] \
     || echec "fenêtre non centrée en hauteur (y=$WY, écran $hauteur_ecran)"
 
+# Nothing on the welcome screen plays a sound: the sound library is not
+# linked, and not loaded either until the first sound.
+ldd "$BIN" | grep -q libpulse && echec "le programme est lié à libpulse : $(ldd "$BIN" | grep libpulse)"
+grep -q libpulse "/proc/$PID/maps" && echec "libpulse est chargée dès l'accueil"
+
 # The welcome screen covers the exercise screen: its lilac ground, the
 # results memo in pale green, and the two-line text about the levels.
 sleep 0.5

@@ -102,6 +102,8 @@ champ_orange() { couleur_proche "$(couleur_champ)" 251,167,12; }
 # The window is drawn again once "encore" has been spoken.
 attendre 8 champ_orange || echec "le champ n'est pas devenu orange après une mauvaise réponse ($(couleur_champ))"
 garder champ-orange
+# That spoken reply opened the sound library, which nothing loaded before.
+grep -q libpulse "/proc/$PID/maps" || echec "libpulse n'est pas chargée après le premier son"
 sleep 0.3
 lire_lu && [ "$LU" = "$m" ] || echec "le nombre montré a changé après une mauvaise réponse"
 # The pupil empties the field with a double click and types the number.
