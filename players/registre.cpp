@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "players/registre.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,11 +25,12 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
 
 } // namespace
 
-void TForm1::Toutdebut()
+namespace registre {
+
+QStringList listerEleves(const QString &dossierEleves)
 {
-    QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
     QStringList eleves;
-    const QDir dossier(etat.dossierEleves);
+    const QDir dossier(dossierEleves);
     // Regular files only, hidden ones included: a folder, a pipe or a device
     // is no pupil.
     const auto entrees = dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -37,6 +39,15 @@ void TForm1::Toutdebut()
             eleves.append(entree.fileName());
     }
     noms::trierNoms(eleves);
+    return eleves;
+}
+
+} // namespace registre
+
+void TForm1::Toutdebut()
+{
+    QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
+    const QStringList eleves = registre::listerEleves(etat.dossierEleves);
     {
         const QSignalBlocker bloque(ComboBox1);
         ComboBox1->clear();
