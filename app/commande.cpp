@@ -112,15 +112,26 @@ QString texteAide()
 {
     QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
                                    "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n"
-                                   "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont dans le "
-                                   "dossier Eleves/MIRVO du dossier où il est lancé.\n\n"
+                                   "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont\n"
+                                   "dans le dossier Eleves/MIRVO du dossier où il est lancé.\n\n"
                                    "Options :\n");
     for (const OptionDuProgramme &o : optionsDuProgramme) {
         QString noms = *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
                                  : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
         if (*o.valeur)
             noms += QLatin1Char(' ') + QString::fromUtf8(o.valeur);
-        texte += QStringLiteral("  %1  %2\n").arg(noms, -18).arg(QString::fromUtf8(o.description));
+        // The descriptions wrapped at 79 columns, beside the options.
+        constexpr int retrait = 22;
+        constexpr int largeur = 79;
+        QString ligne = QStringLiteral("  ") + noms.leftJustified(retrait - 4) + QStringLiteral("  ");
+        for (const QString &mot : QString::fromUtf8(o.description).split(QLatin1Char(' '))) {
+            if (ligne.size() + mot.size() > largeur && ligne.size() > retrait) {
+                texte += ligne.trimmed().isEmpty() ? QString() : ligne.chopped(1) + QLatin1Char('\n');
+                ligne = QString(retrait, QLatin1Char(' '));
+            }
+            ligne += mot + QLatin1Char(' ');
+        }
+        texte += ligne.chopped(1) + QLatin1Char('\n');
     }
     return texte;
 }

@@ -94,7 +94,7 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
     const int sommet = sommetDesPoints(fiche);
     // Room on the left for the scale, above for the names of the levels.
     const qreal largeurEchelle = mesure.horizontalAdvance(QString::number(sommet)) + ligne * 0.5;
-    const QRectF barres = zone.adjusted(largeurEchelle, ligne * 1.3, -ligne * 0.3, -ligne * 0.3);
+    const QRectF barres = zone.adjusted(largeurEchelle, ligne * 2.3, -ligne * 0.3, -ligne * 0.3);
     const auto yDe = [&](int points) { return barres.bottom() - barres.height() * points / sommet; };
 
     // The scale, every 5 or 10 points.
@@ -111,9 +111,12 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
     // One bar a game. With many games the bars touch; a gap only when
     // there is room for it.
     const qsizetype n = fiche.parties.size();
-    const qreal pas = barres.width() / n;
+    // A few games keep bars of a bar's width, not the whole chart's.
+    const qreal pas = std::min(barres.width() / n, ligne * 3);
     const qreal ecart = pas >= 4 ? pas * 0.2 : 0;
-    qreal finDuDernierNom = barres.left() - 1;
+    // The names of the levels on two rows above the bars, each put where
+    // it does not run over the last one of its row.
+    std::array<qreal, 2> finDuDernierNom{barres.left() - 1, barres.left() - 1};
     int niveauPrecedent = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const Partie &partie = fiche.parties[i];
@@ -121,16 +124,18 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
         const qreal haut = yDe(std::min(partie.points, sommet));
         peintre.fillRect(QRectF(x + ecart / 2, haut, pas - ecart, barres.bottom() - haut), couleurDuNiveau(partie.niveau));
         if (i == 0 || partie.niveau != niveauPrecedent) {
-            // A mark where the level changes, and its name when it does
-            // not run over the last one.
             peintre.setPen(QPen(grisDesAxes, 0, Qt::DotLine));
             peintre.drawLine(QPointF(x, barres.top() - ligne * 0.2), QPointF(x, barres.bottom()));
             const QString nom = QStringLiteral("Niveau %1").arg(partie.niveau);
             const qreal largeur = mesure.horizontalAdvance(nom);
-            if (x > finDuDernierNom && x + largeur <= zone.right()) {
-                peintre.setPen(couleurDuNiveau(partie.niveau).darker(130));
-                peintre.drawText(QRectF(x + 2, zone.top(), largeur + 2, ligne), Qt::AlignLeft | Qt::AlignVCenter, nom);
-                finDuDernierNom = x + largeur + ligne * 0.5;
+            for (std::size_t rang = 0; rang < finDuDernierNom.size(); ++rang) {
+                if (x > finDuDernierNom[rang] && x + largeur <= zone.right()) {
+                    peintre.setPen(couleurDuNiveau(partie.niveau).darker(130));
+                    peintre.drawText(QRectF(x + 2, zone.top() + rang * ligne, largeur + 2, ligne),
+                                     Qt::AlignLeft | Qt::AlignVCenter, nom);
+                    finDuDernierNom[rang] = x + largeur + ligne * 0.5;
+                    break;
+                }
             }
             niveauPrecedent = partie.niveau;
         }

@@ -74,7 +74,9 @@ constexpr int resolutionPdf = 144; // dots per inch of the page's coordinates
 constexpr int graphiquesParPage = 5;
 
 // The widths of the table's columns, as parts of the page's width.
-constexpr std::array<qreal, colonnes.size()> largeursColonnes{0.17, 0.06, 0.07, 0.16, 0.08, 0.08, 0.14, 0.24};
+constexpr std::array<qreal, colonnes.size()> largeursColonnes{0.16, 0.06, 0.07, 0.15, 0.08, 0.08, 0.13, 0.27};
+// A remark runs over at most so many lines of its row.
+constexpr int lignesMaxRemarque = 3;
 
 class RapportPdf {
 public:
@@ -92,32 +94,47 @@ public:
         titre_.setBold(true);
         grasse_ = normale_;
         grasse_.setBold(true);
+        petite_ = normale_;
+        petite_.setPointSizeF(7.5);
+        enteteTableau_ = petite_;
+        enteteTableau_.setBold(true);
         p_->setFont(normale_);
         ligne_ = QFontMetricsF(normale_, &ecrivain_).height();
+        lignePetite_ = QFontMetricsF(petite_, &ecrivain_).height();
         piedDePage_ = ligne_ * 2;
-        hauteurRangee_ = ligne_ * 1.35;
+        hauteurEntete_ = lignePetite_ * 2.4;
 
+        // The table's pages: each row as high as its remark needs.
         const qreal hauteurResume = peindreResume(false);
         const qreal basDesPages = page_.bottom() - piedDePage_;
-        rangeesPremierePage_ = std::max(0, int((basDesPages - hauteurResume) / hauteurRangee_) - 1);
-        rangeesParPage_ = int((basDesPages - page_.top()) / hauteurRangee_) - 1;
         const qsizetype n = bilan_.eleves.size();
-        const qsizetype suite = std::max<qsizetype>(0, n - rangeesPremierePage_);
-        pagesTableau_ = 1 + int((suite + rangeesParPage_ - 1) / rangeesParPage_);
-        pagesTotal_ = pagesTableau_ + int((n + graphiquesParPage - 1) / graphiquesParPage);
+        QList<qreal> hauteurs;
+        hauteurs.reserve(n);
+        for (const Fiche &fiche : bilan_.eleves)
+            hauteurs.append(hauteurRangee(fiche));
+        QList<qsizetype> debuts{0}; // the first row of each page of the table
+        qreal place = basDesPages - hauteurResume - hauteurEntete_;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (hauteurs[i] > place && i > debuts.last()) {
+                debuts.append(i);
+                place = basDesPages - page_.top() - hauteurEntete_;
+            }
+            place -= hauteurs[i];
+        }
+        const int pagesTableau = int(debuts.size());
+        pagesTotal_ = pagesTableau + int((n + graphiquesParPage - 1) / graphiquesParPage);
 
         // The summary and the table.
         qreal y = peindreResume(true);
-        qsizetype i = 0;
-        for (int page = 1; page <= pagesTableau_; ++page) {
-            if (page > 1) {
+        for (int page = 0; page < pagesTableau; ++page) {
+            if (page > 0) {
                 nouvellePage();
                 y = page_.top();
             }
             y = peindreEntete(y);
-            const int rangees = page == 1 ? rangeesPremierePage_ : rangeesParPage_;
-            for (int r = 0; r < rangees && i < n; ++r, ++i)
-                y = peindreRangee(y, bilan_.eleves[i], r);
+            const qsizetype fin = page + 1 < pagesTableau ? debuts[page + 1] : n;
+            for (qsizetype i = debuts[page]; i < fin; ++i)
+                y = peindreRangee(y, hauteurs[i], bilan_.eleves[i], int(i));
             peindrePiedDePage();
         }
 
@@ -200,33 +217,56 @@ private:
         return x;
     }
 
-    void cellule(qreal y, std::size_t c, const QString &texte)
+    QRectF placeCellule(qreal y, std::size_t c, qreal hauteur) const
     {
         const qreal largeur = largeursColonnes[c] * page_.width();
-        const QRectF place(xColonne(c) + ligne_ * 0.2, y, largeur - ligne_ * 0.4, hauteurRangee_);
-        const QString vu = p_->fontMetrics().elidedText(texte, Qt::ElideRight, int(place.width()));
-        p_->drawText(place, Qt::AlignLeft | Qt::AlignVCenter, vu);
+        return QRectF(xColonne(c) + lignePetite_ * 0.25, y, largeur - lignePetite_ * 0.5, hauteur);
+    }
+
+    qreal hauteurRangee(const Fiche &fiche) const
+    {
+        const qreal marge = lignePetite_ * 0.35;
+        const QString remarque = fiche.remarque();
+        if (remarque.isEmpty())
+            return lignePetite_ + marge;
+        const QRectF place = placeCellule(0, colonnes.size() - 1, lignePetite_ * 100);
+        const QFontMetricsF mesure(petite_, &ecrivain_);
+        const qreal hauteur = mesure.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, remarque).height();
+        return std::min(hauteur, lignePetite_ * lignesMaxRemarque) + marge;
     }
 
     qreal peindreEntete(qreal y)
     {
-        p_->setFont(grasse_);
-        p_->fillRect(QRectF(page_.left(), y, page_.width(), hauteurRangee_), QColor(220, 220, 245));
+        p_->setFont(enteteTableau_);
+        p_->fillRect(QRectF(page_.left(), y, page_.width(), hauteurEntete_), QColor(220, 220, 245));
         for (std::size_t c = 0; c < colonnes.size(); ++c)
-            cellule(y, c, titreColonne(colonnes[c]));
+            p_->drawText(placeCellule(y, c, hauteurEntete_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         titreColonne(colonnes[c]));
         p_->setFont(normale_);
-        return y + hauteurRangee_;
+        return y + hauteurEntete_;
     }
 
-    qreal peindreRangee(qreal y, const Fiche &fiche, int rang)
+    qreal peindreRangee(qreal y, qreal hauteur, const Fiche &fiche, int rang)
     {
         if (rang % 2 == 1)
-            p_->fillRect(QRectF(page_.left(), y, page_.width(), hauteurRangee_), QColor(245, 245, 245));
+            p_->fillRect(QRectF(page_.left(), y, page_.width(), hauteur), QColor(245, 245, 245));
+        p_->setFont(petite_);
         p_->setPen(fiche.lisible() ? QColor(Qt::black) : QColor(160, 0, 0));
-        for (std::size_t c = 0; c < colonnes.size(); ++c)
-            cellule(y, c, texteCellule(fiche, colonnes[c]));
+        const qreal haut = y + lignePetite_ * 0.175;
+        for (std::size_t c = 0; c + 1 < colonnes.size(); ++c) {
+            const QRectF place = placeCellule(haut, c, lignePetite_);
+            p_->drawText(place, Qt::AlignLeft | Qt::AlignTop,
+                         p_->fontMetrics().elidedText(texteCellule(fiche, colonnes[c]), Qt::ElideRight, int(place.width())));
+        }
+        // The remark wraps; what a row cannot hold is cut.
+        p_->save();
+        const QRectF remarque = placeCellule(haut, colonnes.size() - 1, hauteur - lignePetite_ * 0.35);
+        p_->setClipRect(remarque);
+        p_->drawText(remarque, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, fiche.remarque());
+        p_->restore();
         p_->setPen(Qt::black);
-        return y + hauteurRangee_;
+        p_->setFont(normale_);
+        return y + hauteur;
     }
 
     void peindreGraphique(const QRectF &cadre, const Fiche &fiche)
@@ -264,12 +304,12 @@ private:
     QFont normale_;
     QFont titre_;
     QFont grasse_;
+    QFont petite_;
+    QFont enteteTableau_;
     qreal ligne_ = 0;
+    qreal lignePetite_ = 0;
     qreal piedDePage_ = 0;
-    qreal hauteurRangee_ = 0;
-    int rangeesPremierePage_ = 0;
-    int rangeesParPage_ = 1;
-    int pagesTableau_ = 1;
+    qreal hauteurEntete_ = 0;
     int pagesTotal_ = 1;
     int numero_ = 1;
 };

@@ -55,7 +55,7 @@ void TestCommande::commande_data()
     QTest::addRow("--help") << false << QStringList{"--help"} << 0 << aide << "";
     QTest::addRow("-h") << false << QStringList{"-h"} << 0 << aide << "";
     QTest::addRow("l'aide dit --bilan") << false << QStringList{"--help"} << 0
-                                        << "--bilan FICHIER  Écrit le bilan de la classe dans FICHIER" << "";
+                                        << "--bilan FICHIER     Écrit le bilan de la classe dans FICHIER" << "";
     QTest::addRow("--version") << false << QStringList{"--version"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n")
                                << "";
     QTest::addRow("-v") << false << QStringList{"-v"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
