@@ -155,6 +155,8 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
                   [this] { montrerEleveCourant(); });
 
     relire();
+    // The keyboard goes to the table: the arrows move from pupil to pupil.
+    tableau->setFocus();
 }
 
 void FenetreBilan::relire()
@@ -194,6 +196,8 @@ void FenetreBilan::remplir()
                 element->setForeground(rouge);
             if (c == 0)
                 element->setData(r, roleFiche);
+            if (colonnes[c] == Colonne::Remarque)
+                element->setToolTip(element->text()); // a long remark is cut in its cell
             modele_->setItem(r, int(c), element);
         }
     }
