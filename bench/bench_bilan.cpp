@@ -86,20 +86,20 @@ int mesurer()
                  if (f.open(QIODevice::ReadOnly))
                      octetsLus += std::size_t(f.readAll().size());
              }
-         }, {}},
-        {"lire et résumer le dossier", [&] { benchmark::DoNotOptimize(bilan::lireBilan(dossier).eleves.size()); }, {}},
+         }, {}, {}},
+        {"lire et résumer le dossier", [&] { benchmark::DoNotOptimize(bilan::lireBilan(dossier).eleves.size()); }, {}, {}},
         {"ouvrir la fenêtre (peinte)", [&] {
              bilan::FenetreBilan fenetre(dossier);
              fenetre.show();
              QCoreApplication::processEvents();
              rangees = fenetre.donnees().eleves.size();
-         }, {}},
+         }, {}, {}},
         {"lire et écrire le CSV", [&] {
              lignesCsv = bilan::contenuCsv(bilan::lireBilan(dossier)).count('\n');
-         }, {}},
+         }, {}, {}},
         {"lire et écrire le PDF", [&] {
              octetsPdf = bilan::contenuPdf(bilan::lireBilan(dossier)).size();
-         }, {}},
+         }, {}, {}},
     };
     // A first round to warm the caches of the disk and of the fonts, not
     // counted.
