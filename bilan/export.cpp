@@ -176,7 +176,7 @@ private:
         texte(normale_, QStringLiteral("Dossier : %1").arg(bilan_.dossier));
         texte(normale_, QStringLiteral("Établi le %1").arg(dateEnFrancais(bilan_.date)));
         y += ligne_ * 0.5;
-        texte(grasse_, resumeEleves());
+        texte(grasse_, resumeDeLaClasse(bilan_));
         texte(normale_, QStringLiteral("Élèves à chaque niveau :"));
         const QRectF graphique(page_.left(), y, page_.width(), ligne_ * 9);
         if (dessiner) {
@@ -184,29 +184,10 @@ private:
             peindreRepartition(*p_, graphique, bilan_);
         }
         y += graphique.height() + ligne_ * 0.5;
-        texte(normale_, resumeAide());
+        texte(normale_, texteAide(bilan_, bilan_.aAider.size()));
         y += ligne_ * 0.5;
         p_->setFont(normale_);
         return y;
-    }
-
-    QString resumeEleves() const
-    {
-        QString t = bilan_.eleves.size() == 1 ? QStringLiteral("1 élève")
-                                              : QStringLiteral("%1 élèves").arg(bilan_.eleves.size());
-        if (const int illisibles = bilan_.illisibles())
-            t += QStringLiteral(", dont %1 dont le fichier ne peut pas être lu").arg(illisibles);
-        if (bilan_.horsNiveaux > 0)
-            t += QStringLiteral(", %1 à un niveau hors de 1 à 24").arg(bilan_.horsNiveaux);
-        return t + QLatin1Char('.');
-    }
-
-    QString resumeAide() const
-    {
-        if (bilan_.aAider.isEmpty())
-            return QStringLiteral("Aucun élève ne semble avoir besoin d'aide.");
-        return QStringLiteral("Ont peut-être besoin d'aide (3 parties ou plus de suite au même niveau sans le réussir) : %1.")
-            .arg(bilan_.aAider.join(QStringLiteral(", ")));
     }
 
     qreal xColonne(std::size_t c) const

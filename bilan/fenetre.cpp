@@ -168,17 +168,10 @@ void FenetreBilan::relire()
 void FenetreBilan::remplir()
 {
     const qsizetype n = bilan_.eleves.size();
-    QString texte = n == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(n);
-    if (const int illisibles = bilan_.illisibles())
-        texte += QStringLiteral(", dont %1 dont le fichier ne peut pas être lu").arg(illisibles);
-    if (bilan_.horsNiveaux > 0)
-        texte += QStringLiteral(", %1 à un niveau hors de 1 à 24").arg(bilan_.horsNiveaux);
-    resume->setText(texte + QLatin1Char('.'));
-    aide->setText(bilan_.aAider.isEmpty()
-                      ? QStringLiteral("Aucun élève ne semble avoir besoin d'aide.")
-                      : QStringLiteral("Ont peut-être besoin d'aide (3 parties ou plus de suite au même niveau sans "
-                                       "le réussir) : %1.")
-                            .arg(bilan_.aAider.join(QStringLiteral(", "))));
+    resume->setText(resumeDeLaClasse(bilan_));
+    // A long list of names would push the table off the window; the PDF
+    // names them all.
+    aide->setText(texteAide(bilan_, 30));
     repartition->montrer(&bilan_);
 
     // Filled with sorting off: sorting at each row inserted would cost a

@@ -18,6 +18,29 @@ QString titreColonne(Colonne colonne)
     return {};
 }
 
+QString resumeDeLaClasse(const Bilan &bilan)
+{
+    const qsizetype n = bilan.eleves.size();
+    QString texte = n == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(n);
+    if (const int illisibles = bilan.illisibles())
+        texte += QStringLiteral(", dont %1 dont le fichier ne peut pas être lu").arg(illisibles);
+    if (bilan.horsNiveaux > 0)
+        texte += QStringLiteral(", %1 à un niveau hors de 1 à %2").arg(bilan.horsNiveaux).arg(niveauxAffiches);
+    return texte + QLatin1Char('.');
+}
+
+QString texteAide(const Bilan &bilan, qsizetype nomsMax)
+{
+    if (bilan.aAider.isEmpty())
+        return QStringLiteral("Aucun élève ne semble avoir besoin d'aide.");
+    QString noms = bilan.aAider.mid(0, nomsMax).join(QStringLiteral(", "));
+    if (bilan.aAider.size() > nomsMax)
+        noms += QStringLiteral(" et %1 autres").arg(bilan.aAider.size() - nomsMax);
+    return QStringLiteral("Ont peut-être besoin d'aide (%1 parties ou plus de suite au même niveau sans le réussir) : %2.")
+        .arg(partiesSansReussiteAvantAide)
+        .arg(noms);
+}
+
 QString dateEnFrancais(const QDateTime &date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();

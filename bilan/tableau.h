@@ -23,6 +23,12 @@ QString texteCellule(const Fiche &fiche, Colonne colonne);
 // names by `rang`, their place on the welcome screen.
 QVariant cleDeTri(const Fiche &fiche, Colonne colonne, int rang);
 
+// The class in one sentence: how many pupils, and those that cannot be read
+// or are outside the levels.
+QString resumeDeLaClasse(const Bilan &bilan);
+// The pupils who may need help, at most `nomsMax` of them by name.
+QString texteAide(const Bilan &bilan, qsizetype nomsMax);
+
 // Dates as a French reader writes them, 16/12/2026 08:30.
 QString dateEnFrancais(const QDateTime &date);
 
