@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace bilan {
 
 namespace {
@@ -76,10 +78,7 @@ std::optional<int> Fiche::meilleurScore() const
 
 int Fiche::reussies() const
 {
-    int n = 0;
-    for (const Partie &p : parties)
-        n += p.reussie() ? 1 : 0;
-    return n;
+    return int(std::count_if(parties.begin(), parties.end(), [](const Partie &p) { return p.reussie(); }));
 }
 
 bool Fiche::aBesoinDAide() const
@@ -158,10 +157,7 @@ Fiche lireFiche(const QString &dossier, const QString &nom)
 
 int Bilan::illisibles() const
 {
-    int n = 0;
-    for (const Fiche &f : eleves)
-        n += f.lisible() ? 0 : 1;
-    return n;
+    return int(std::count_if(eleves.begin(), eleves.end(), [](const Fiche &f) { return !f.lisible(); }));
 }
 
 Bilan lireBilan(const QString &dossier)

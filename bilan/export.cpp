@@ -253,14 +253,8 @@ private:
     void peindreGraphique(const QRectF &cadre, const Fiche &fiche)
     {
         p_->setFont(grasse_);
-        QString titre = fiche.nom;
-        if (fiche.lisible())
-            titre += QStringLiteral(" — niveau %1 — %2 parties, %3 réussies")
-                         .arg(fiche.niveau)
-                         .arg(fiche.parties.size())
-                         .arg(fiche.reussies());
         p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), ligne_ * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
-                     p_->fontMetrics().elidedText(titre, Qt::ElideRight, int(cadre.width())));
+                     p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
         p_->setFont(normale_);
         peindreProgression(*p_, cadre.adjusted(0, ligne_ * 1.4, 0, 0), fiche);
     }

@@ -213,13 +213,7 @@ void FenetreBilan::montrerEleveCourant()
     }
     const int i = modele_->index(courant.row(), 0).data(roleFiche).toInt();
     const Fiche &fiche = bilan_.eleves[i];
-    QString titre = fiche.nom;
-    if (fiche.lisible())
-        titre += QStringLiteral(" — niveau %1 — %2 parties, %3 réussies")
-                     .arg(fiche.niveau)
-                     .arg(fiche.parties.size())
-                     .arg(fiche.reussies());
-    titreProgression->setText(titre);
+    titreProgression->setText(bilan::titreProgression(fiche));
     progression->montrer(fiche);
 }
 

@@ -41,6 +41,17 @@ QString texteAide(const Bilan &bilan, qsizetype nomsMax)
         .arg(noms);
 }
 
+QString titreProgression(const Fiche &fiche)
+{
+    if (!fiche.lisible())
+        return fiche.nom;
+    return QStringLiteral("%1 — niveau %2 — %3 parties, %4 réussies")
+        .arg(fiche.nom)
+        .arg(fiche.niveau)
+        .arg(fiche.parties.size())
+        .arg(fiche.reussies());
+}
+
 QString dateEnFrancais(const QDateTime &date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();

@@ -29,6 +29,10 @@ QString resumeDeLaClasse(const Bilan &bilan);
 // The pupils who may need help, at most `nomsMax` of them by name.
 QString texteAide(const Bilan &bilan, qsizetype nomsMax);
 
+// The title of a pupil's chart: the name, and the level and games when the
+// file could be read.
+QString titreProgression(const Fiche &fiche);
+
 // Dates as a French reader writes them, 16/12/2026 08:30.
 QString dateEnFrancais(const QDateTime &date);
 
