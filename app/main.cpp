@@ -1,10 +1,38 @@
 #include "app/tform1.h"
 #include "app/program.h"
+#include "app/commande.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Read before any application exists: --help, --version and --bilan
+    // need no display.
+    const tavelune::Commande commande = tavelune::analyserCommande(arguments);
+    switch (commande.action) {
+    case tavelune::Commande::Action::Aide:
+        std::fputs(tavelune::texteAide().toUtf8().constData(), stdout);
+        return 0;
+    case tavelune::Commande::Action::Version:
+        std::fputs(tavelune::texteVersion().toUtf8().constData(), stdout);
+        return 0;
+    case tavelune::Commande::Action::Erreur:
+        std::fputs((commande.erreur + QStringLiteral("\nVoir « tavelune --help ».\n")).toUtf8().constData(), stderr);
+        return 2;
+    case tavelune::Commande::Action::Bilan: {
+        // The report is painted without a window, so without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        return tavelune::ecrireBilanSansFenetre(commande.fichier);
+    }
+    case tavelune::Commande::Action::Fenetre:
+        break;
+    }
     QApplication application(argc, argv);
     return tavelune::lancerProgramme(application);
 }

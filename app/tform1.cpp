@@ -248,6 +248,7 @@ void TForm1::construireFenetre()
     MenuItem1 = MainMenu1->addMenu(QStringLiteral("Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     MenuItem2 = entree(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."), "sourire");
+    MenuItem11 = entree(MenuItem1, "MenuItem11", QStringLiteral("Bilan de la classe…"), nullptr);
 
     // The client area is fixed; the window is that plus the menu bar.
     setFixedSize(902, 657 + MainMenu1->sizeHint().height());
@@ -287,6 +288,7 @@ void TForm1::lierEvenements()
     lier(MenuItem4, &QAction::triggered, this, [this] { MenuItem4Click(); });
     lier(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
     lier(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+    lier(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event)

@@ -75,6 +75,7 @@ public:
     QAction *MenuItem10 = nullptr;
     QMenu *MenuItem1 = nullptr;
     QAction *MenuItem2 = nullptr;
+    QAction *MenuItem11 = nullptr; // "Bilan de la classe…"
 
     // The bead image made last.
     toolkit::TImage *DynImage = nullptr;
@@ -146,6 +147,9 @@ public:
     void MenuItem5Click();
     void MenuItem9Click();
     void MenuItem6Click();
+
+    // The class overview.
+    void MenuItem11Click();
 
     // True once "Quitter", in the menu or on the end screen, has asked the
     // program to end.

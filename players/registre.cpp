@@ -27,7 +27,9 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
 
 } // namespace
 
-void TForm1::Toutdebut()
+namespace registre {
+
+QStringList listerEleves(const QString &dossierEleves)
 {
     QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
     // Saves cut short by a crash leave their temporary files behind.

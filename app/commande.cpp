@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commande.h"
+
+#include "app/gamestate.h"
+#include "bilan/donnees.h"
+#include "bilan/export.h"
+#include "toolkit/erreurs.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <cstdio>
+
+namespace tavelune {
+
+namespace {
+
+struct OptionDuProgramme {
+    const char *courte;  // "" when none
+    const char *longue;
+    const char *valeur;  // "" when the option takes none
+    const char *description;
+};
+
+constexpr std::array<OptionDuProgramme, 3> optionsDuProgramme{{
+    {"h", "help", "", "Affiche cette aide."},
+    {"v", "version", "", "Affiche la version du programme."},
+    {"", "bilan", "FICHIER",
+     "Écrit le bilan de la classe dans FICHIER, en PDF ou pour un tableur (CSV) selon son extension "
+     "(.pdf ou .csv), sans ouvrir de fenêtre."},
+}};
+
+// The toolkit's own options, for the window: Qt reads them itself.
+struct OptionDeQt {
+    const char *nom;
+    bool avecValeur;
+};
+constexpr std::array<OptionDeQt, 14> optionsDeQt{{
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"reverse", false},
+    {"session", true}, {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"widgetcount", false},
+}};
+
+void ecrire(std::FILE *flux, const QString &texte)
+{
+    const QByteArray octets = texte.toUtf8();
+    std::fwrite(octets.constData(), 1, std::size_t(octets.size()), flux);
+    std::fflush(flux);
+}
+
+} // namespace
+
+Commande analyserCommande(const QStringList &arguments)
+{
+    QCommandLineParser analyseur;
+    // "-platform xcb" as Qt writes its options; "-h" and "-v" still work.
+    analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionDuProgramme &o : optionsDuProgramme) {
+        QStringList noms;
+        if (*o.courte)
+            noms << QString::fromLatin1(o.courte);
+        noms << QString::fromLatin1(o.longue);
+        analyseur.addOption(QCommandLineOption(noms, QString::fromUtf8(o.description), QString::fromUtf8(o.valeur)));
+    }
+    for (const OptionDeQt &o : optionsDeQt) {
+        QCommandLineOption option(QString::fromLatin1(o.nom), QString(), o.avecValeur ? QStringLiteral("valeur") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        analyseur.addOption(option);
+    }
+
+    Commande commande;
+    const auto erreur = [&commande](const QString &texte) {
+        commande.action = Commande::Action::Erreur;
+        commande.erreur = texte;
+        return commande;
+    };
+    if (!analyseur.parse(arguments)) {
+        // Qt's own messages are in English: say it again in French.
+        if (!analyseur.unknownOptionNames().isEmpty())
+            return erreur(QStringLiteral("Option inconnue : %1.").arg(analyseur.unknownOptionNames().first()));
+        if (arguments.contains(QStringLiteral("--bilan")) || arguments.contains(QStringLiteral("-bilan")))
+            return erreur(QStringLiteral("Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
+        return erreur(QStringLiteral("La ligne de commande n'est pas comprise."));
+    }
+    if (!analyseur.positionalArguments().isEmpty())
+        return erreur(QStringLiteral("Argument inattendu : « %1 ».").arg(analyseur.positionalArguments().first()));
+    if (analyseur.isSet(QStringLiteral("help"))) {
+        commande.action = Commande::Action::Aide;
+        return commande;
+    }
+    if (analyseur.isSet(QStringLiteral("version"))) {
+        commande.action = Commande::Action::Version;
+        return commande;
+    }
+    if (analyseur.isSet(QStringLiteral("bilan"))) {
+        const QStringList fichiers = analyseur.values(QStringLiteral("bilan"));
+        if (fichiers.size() > 1)
+            return erreur(QStringLiteral("Un seul fichier à la fois après --bilan."));
+        if (!bilan::formatDuFichier(fichiers.first()))
+            return erreur(QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».")
+                              .arg(fichiers.first()));
+        commande.action = Commande::Action::Bilan;
+        commande.fichier = fichiers.first();
+    }
+    return commande;
+}
+
+QString texteAide()
+{
+    QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
+                                   "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n"
+                                   "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont\n"
+                                   "dans le dossier Eleves/MIRVO du dossier où il est lancé.\n\n"
+                                   "Options :\n");
+    for (const OptionDuProgramme &o : optionsDuProgramme) {
+        QString noms = *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
+                                 : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
+        if (*o.valeur)
+            noms += QLatin1Char(' ') + QString::fromUtf8(o.valeur);
+        // The descriptions wrapped at 79 columns, beside the options.
+        constexpr int retrait = 22;
+        constexpr int largeur = 79;
+        QString ligne = QStringLiteral("  ") + noms.leftJustified(retrait - 4) + QStringLiteral("  ");
+        for (const QString &mot : QString::fromUtf8(o.description).split(QLatin1Char(' '))) {
+            if (ligne.size() + mot.size() > largeur && ligne.size() > retrait) {
+                texte += ligne.trimmed().isEmpty() ? QString() : ligne.chopped(1) + QLatin1Char('\n');
+                ligne = QString(retrait, QLatin1Char(' '));
+            }
+            ligne += mot + QLatin1Char(' ');
+        }
+        texte += ligne.chopped(1) + QLatin1Char('\n');
+    }
+    return texte;
+}
+
+QString texteVersion()
+{
+    return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION));
+}
+
+int ecrireBilanSansFenetre(const QString &fichier)
+{
+    const QString dossier = etat.dossierEleves;
+    if (!QFileInfo(dossier).isDir()) {
+        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici : « %1 » n'existe pas. Lancez la commande dans le "
+                                      "dossier d'où Tavelune est lancé.\n")
+                           .arg(QDir::toNativeSeparators(QDir(dossier).absolutePath())));
+        return 1;
+    }
+    const bilan::Bilan donnees = bilan::lireBilan(dossier);
+    try {
+        bilan::enregistrerBilan(fichier, donnees);
+    } catch (const toolkit::Erreur &e) {
+        ecrire(stderr, e.texte() + QLatin1Char('\n'));
+        return 1;
+    }
+    ecrire(stdout, QStringLiteral("Bilan de %1 élève(s) écrit dans « %2 ».\n")
+                       .arg(donnees.eleves.size())
+                       .arg(QDir::toNativeSeparators(fichier)));
+    return 0;
+}
+
+} // namespace tavelune

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's command line: what it asks for, read before any window or
+// display is needed.
+#include <QString>
+#include <QStringList>
+
+namespace tavelune {
+
+struct Commande {
+    enum class Action { Fenetre, Aide, Version, Bilan, Erreur };
+    Action action = Action::Fenetre;
+    QString fichier; // the report to write, for Bilan
+    QString erreur;  // a French sentence, for Erreur
+};
+
+// Reads the arguments (the program's name first). The toolkit's own options
+// (-platform, -style...) are let through for the window.
+Commande analyserCommande(const QStringList &arguments);
+
+QString texteAide();
+QString texteVersion();
+
+// Writes the class overview of the data folder under the current directory
+// to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
+// code; messages go to standard output and errors to standard error, in
+// French.
+int ecrireBilanSansFenetre(const QString &fichier);
+
+} // namespace tavelune
