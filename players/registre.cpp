@@ -27,9 +27,7 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
 
 } // namespace
 
-namespace registre {
-
-QStringList listerEleves(const QString &dossierEleves)
+void TForm1::Toutdebut()
 {
     QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
     // Saves cut short by a crash leave their temporary files behind.
