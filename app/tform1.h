@@ -110,6 +110,7 @@ public:
     void MenuItem10Click();
     void afficherNombre(int nombre);
     void montrerBoules(const QString &prefixe, int valeur);
+    void preparerBoulesAuClavier();
 
     // Levels, proposals, answers, gauge and clock.
     void jouer();
@@ -154,6 +155,7 @@ protected:
 private:
     void construireFenetre();
     void lierEvenements();
+    void preparerClavier();
     void monterEnHaut();
     void centrerSurShape2(toolkit::TLabel *label);
     QString ligneResultats(int niveauJoue) const;
