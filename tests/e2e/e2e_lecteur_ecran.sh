@@ -24,7 +24,6 @@ export DBUS_SESSION_BUS_ADDRESS="${bus[0]}"
 BUS_PID="${bus[1]}"
 [ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$BUS_PID" ] || echec "le bus de session n'a pas démarré"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
 
 mkdir -p "$TRAVAIL/$DONNEES"
 printf '*_*\r\n1\r\nTes résultats :\r\n' >"$(fichier_eleve Zoé)"
