@@ -62,22 +62,19 @@ protected:
             return false;
         auto *b = static_cast<TImage *>(objet);
         const PlaceDeBoule ici{tigeDe(b), b->Tag};
-        switch (static_cast<QKeyEvent *>(event)->key()) {
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        switch (touche->key()) {
         case Qt::Key_Left:
-            focaliser(voisine(ici, Fleche::Gauche));
-            return true;
+            return aller(ici, Fleche::Gauche);
         case Qt::Key_Right:
-            focaliser(voisine(ici, Fleche::Droite));
-            return true;
+            return aller(ici, Fleche::Droite);
         case Qt::Key_Up:
-            focaliser(voisine(ici, Fleche::Haut));
-            return true;
+            return aller(ici, Fleche::Haut);
         case Qt::Key_Down:
-            focaliser(voisine(ici, Fleche::Bas));
-            return true;
+            return aller(ici, Fleche::Bas);
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!static_cast<QKeyEvent *>(event)->isAutoRepeat() && fenetre_->Image2->isVisible())
+            if (!touche->isAutoRepeat() && fenetre_->Image2->isVisible())
                 fenetre_->Image2->activer();
             return true;
         default:
@@ -86,6 +83,12 @@ protected:
     }
 
 private:
+    bool aller(PlaceDeBoule ici, Fleche f)
+    {
+        focaliser(voisine(ici, f));
+        return true;
+    }
+
     TForm1 *fenetre_;
     QPointer<TImage> courante_;
 };
