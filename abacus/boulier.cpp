@@ -74,6 +74,7 @@ void TForm1::creerLeBoulier()
     }
     for (const Tige &tige : tiges)
         creerboules(QString::fromLatin1(tige.prefixe), Image1->x() + tige.decalage);
+    preparerBoulesAuClavier();
 }
 
 void TForm1::creerboules(const QString &prefixe, int gauche)

@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     toolkit::definirFenetrePrincipale(this);
     construireFenetre();
     lierEvenements();
+    preparerClavier();
     toolkit::executerGestionnaire([this] { FormCreate(); });
 }
 

@@ -111,6 +111,7 @@ public:
     void MenuItem10Click();
     void afficherNombre(int nombre);
     void montrerBoules(const QString &prefixe, int valeur);
+    void preparerBoulesAuClavier();
 
     // Levels, proposals, answers, gauge and clock.
     void jouer();
@@ -162,6 +163,7 @@ protected:
 private:
     void construireFenetre();
     void lierEvenements();
+    void preparerClavier();
     void monterEnHaut();
     void centrerSurShape2(toolkit::TLabel *label);
     void changerDeNiveau(int nouveau);

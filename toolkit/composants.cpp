@@ -1,11 +1,26 @@
 #include "toolkit/composants.h"
 
+#include "toolkit/clavier.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace toolkit {
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    suivreLeClavier();
+}
+
+void TImage::setBouton(bool bouton, bool anneauRond)
+{
+    bouton_ = bouton;
+    anneauRond_ = anneauRond;
+    setFocusPolicy(bouton ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
 
 void TImage::setPicture(const QPixmap &image)
 {
@@ -37,6 +52,45 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.drawPixmap(0, 0, image);
+    if (!bouton_ || !hasFocus() || !focusAuClavier())
+        return;
+    // A thick yellow ring edged in black, seen on any ground, drawn inside the
+    // picture: around a bead it follows the bead's own edge, so the gap
+    // between the bead and the beam stays in sight.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF cadre = QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5);
+    for (const auto &[couleur, epaisseur] : {std::pair{QColor(0, 0, 0), 7.0}, std::pair{QColor(255, 221, 0), 3.0}}) {
+        p.setPen(QPen(couleur, epaisseur));
+        if (anneauRond_)
+            p.drawEllipse(cadre);
+        else
+            p.drawRoundedRect(cadre, 10, 10);
+    }
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if (bouton_ && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            activer();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -78,6 +132,34 @@ void TLabel::setCaption(const QString &caption)
     setText(affiche);
     if (autoSize_)
         resize(sizeHint());
+    nommerPourLecteur();
+}
+
+// The toolkit tells a screen reader of each new name. A hidden label that
+// may hold the answer is named without its caption, and gets it back once
+// shown.
+void TLabel::nommerPourLecteur()
+{
+    if (intitule_.isEmpty())
+        return;
+    if (annonceCachee_ || !isHidden())
+        setAccessibleName(intitule_ + QStringLiteral(" : ") + text());
+    else
+        setAccessibleName(intitule_);
+}
+
+bool TLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        nommerPourLecteur();
+    return QLabel::event(event);
+}
+
+void TLabel::setAnnonce(const QString &intitule, bool memeCachee)
+{
+    intitule_ = intitule;
+    annonceCachee_ = memeCachee;
+    nommerPourLecteur();
 }
 
 TShape::TShape(QWidget *parent, QColor remplissage, QColor contour)

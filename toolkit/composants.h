@@ -27,6 +27,15 @@ public:
     void setPictureDifferee(std::function<QPixmap()> faire);
     const QPixmap &picture() const;
 
+    // A picture that acts as a button: Tab reaches it, Space, Enter and
+    // Return do what a click does, a screen reader hears a button. A click
+    // of the mouse still gives it no focus. The ring that shows the focus is
+    // round for a bead, rounded square for the others.
+    void setBouton(bool bouton, bool anneauRond = false);
+    bool estBouton() const { return bouton_; }
+    // What a click does, without the mouse (keys, screen reader).
+    void activer() { emit clic(); }
+
     int Tag = 0;
     QString Hint;
 
@@ -43,11 +52,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     mutable QPixmap image_;
     mutable std::function<QPixmap()> aFaire_;
     bool gaucheAppuye_ = false;
+    bool bouton_ = false;
+    bool anneauRond_ = false;
 };
 
 // A text label. With autoSize on, it takes the size of its caption at every
@@ -61,8 +75,21 @@ public:
     void setCaption(const QString &caption);
     const QString &caption() const { return caption_; }
 
+    // A label whose every new caption a screen reader announces, as
+    // "intitule : caption". Hidden, it is named by "intitule" alone (its
+    // caption may be the answer), unless memeCachee: a caption about to be
+    // shown.
+    void setAnnonce(const QString &intitule, bool memeCachee = false);
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void nommerPourLecteur();
+
     QString caption_;
+    QString intitule_;
+    bool annonceCachee_ = false;
     bool autoSize_;
 };
 

@@ -1,8 +1,8 @@
 # Debian 12 packages the program needs to build, run and be tested.
 # Sourced by tools/run.sh and tools/test.sh.
-TAVELUNE_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libpulse-dev fonts-liberation"
+TAVELUNE_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libpulse-dev fonts-liberation"
 TAVELUNE_RUN_PACKAGES="libqt6widgets6 libpulse0 pulseaudio"
-TAVELUNE_TEST_PACKAGES="pulseaudio pulseaudio-utils xvfb xauth x11-utils xdotool imagemagick libbenchmark-dev clang-format locales tesseract-ocr tesseract-ocr-eng tesseract-ocr-fra python3 bc clang libclang-rt-14-dev util-linux poppler-utils"
+TAVELUNE_TEST_PACKAGES="pulseaudio pulseaudio-utils xvfb xauth x11-utils xdotool imagemagick libbenchmark-dev clang-format locales tesseract-ocr tesseract-ocr-eng tesseract-ocr-fra python3 bc clang libclang-rt-14-dev util-linux poppler-utils dbus at-spi2-core python3-pyatspi"
 
 # Installs whatever of the given packages is missing (needs root on a fresh
 # machine; does nothing when all are there).

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The abacus with the keyboard. One bead at a time holds the focus and is the
+// abacus's one stop in the Tab order; the arrows move the focus over the
+// beads as they stand on the screen, Space moves the focused bead through the
+// very handler of a click, Enter validates as the validate picture does.
+#include "abacus/clavier.h"
+
+#include "abacus/tables.h"
+#include "app/gamestate.h"
+#include "app/tform1.h"
+#include "toolkit/recherche.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+using toolkit::TImage;
+
+namespace {
+
+TImage *bouleA(const TForm1 *fenetre, PlaceDeBoule p)
+{
+    return toolkit::trouver<TImage>(fenetre, QString::fromLatin1(tiges[p.tige].prefixe) + QString::number(p.boule));
+}
+
+int tigeDe(const TImage *b)
+{
+    const QString prefixe = b->objectName().left(5);
+    for (int i = 0; i < int(tiges.size()); ++i) {
+        if (prefixe == QLatin1String(tiges[i].prefixe))
+            return i;
+    }
+    return 0;
+}
+
+// The keys of the beads, read before the bead itself sees them.
+class ClavierBoulier : public QObject {
+public:
+    explicit ClavierBoulier(TForm1 *fenetre) : QObject(fenetre), fenetre_(fenetre)
+    {
+        setObjectName(QStringLiteral("clavierBoulier"));
+    }
+
+    void focaliser(PlaceDeBoule p)
+    {
+        TImage *b = bouleA(fenetre_, p);
+        if (!b || !b->estBouton())
+            return;
+        b->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(fenetre_->CommenceImg, b);
+        QWidget::setTabOrder(b, fenetre_->Edit1);
+        b->setFocus(Qt::OtherFocusReason);
+        if (courante_ && courante_ != b)
+            courante_->setFocusPolicy(Qt::NoFocus);
+        courante_ = b;
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *b = static_cast<TImage *>(objet);
+        const PlaceDeBoule ici{tigeDe(b), b->Tag};
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        switch (touche->key()) {
+        case Qt::Key_Left:
+            return aller(ici, Fleche::Gauche);
+        case Qt::Key_Right:
+            return aller(ici, Fleche::Droite);
+        case Qt::Key_Up:
+            return aller(ici, Fleche::Haut);
+        case Qt::Key_Down:
+            return aller(ici, Fleche::Bas);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!touche->isAutoRepeat() && fenetre_->Image2->isVisible())
+                fenetre_->Image2->activer();
+            return true;
+        default:
+            return false; // Space and Tab: the bead's own
+        }
+    }
+
+private:
+    bool aller(PlaceDeBoule ici, Fleche f)
+    {
+        focaliser(voisine(ici, f));
+        return true;
+    }
+
+    TForm1 *fenetre_;
+    QPointer<TImage> courante_;
+};
+
+ClavierBoulier *clavierDe(TForm1 *fenetre)
+{
+    auto *c = fenetre->findChild<ClavierBoulier *>(QStringLiteral("clavierBoulier"), Qt::FindDirectChildrenOnly);
+    return c ? c : new ClavierBoulier(fenetre);
+}
+
+} // namespace
+
+void TForm1::preparerBoulesAuClavier()
+{
+    // The beads take keys exactly when they take clicks; the abacus takes the
+    // focus when the pupil is to set a number (and in learning mode).
+    const bool aPlacer = etat.typeExercice != 2;
+    ClavierBoulier *clavier = clavierDe(this);
+    for (int t = 0; t < int(tiges.size()); ++t) {
+        for (int n = 1; n <= 7; ++n) {
+            if (TImage *b = bouleA(this, {t, n})) {
+                b->setBouton(aPlacer, true);
+                b->setFocusPolicy(Qt::NoFocus);
+                b->installEventFilter(clavier);
+            }
+        }
+    }
+    if (etat.typeExercice == 1)
+        clavier->focaliser(premiereBoule);
+}

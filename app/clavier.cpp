@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen with the keyboard alone, and a screen reader that follows the
+// game. The mouse is left as it was: these are only a Tab order, names for
+// the screen reader, the pictures made into buttons, and the focus moved to
+// what a screen change brings.
+#include "app/gamestate.h"
+#include "app/tform1.h"
+#include "toolkit/clavier.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// A push button outside a dialog answers Space only: Enter and Return press
+// it too, as a pupil expects.
+class EntreeSurBouton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+            return false;
+        auto *bouton = static_cast<QPushButton *>(objet);
+        if (!touche->isAutoRepeat() && bouton->isEnabled())
+            bouton->click();
+        return true;
+    }
+};
+
+// What appears takes the focus. Each of these is shown by a screen change
+// (the start picture by a game being prepared, "La suite" by "La réponse",
+// the end screen by the end of a game, the welcome screen by "Sortie" or a
+// change of pupil); ShowToParent comes only from such an explicit show, never
+// from the window being shown as a whole.
+class SuiviDesEcrans : public QObject {
+public:
+    explicit SuiviDesEcrans(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShowToParent)
+            return false;
+        if (objet == f_->Fini) {
+            f_->BitBtn2->setFocus(Qt::OtherFocusReason);
+            // The end of a game, read out with the points.
+            f_->Fini->setAccessibleName(
+                QStringLiteral("C'est fini pour cette fois. Points : %1.").arg(etat.points));
+            QAccessibleEvent alerte(f_->Fini, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alerte);
+        } else if (objet == f_->Entree) {
+            if (!f_->Entree->isAncestorOf(f_->focusWidget()))
+                f_->ComboBox1->setFocus(Qt::OtherFocusReason);
+        } else if (auto *w = qobject_cast<QWidget *>(objet)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    TForm1 *f_;
+};
+
+} // namespace
+
+void TForm1::preparerClavier()
+{
+    CommenceImg->setBouton(true);
+    Image2->setBouton(true);
+    Image3->setBouton(true);
+
+    // The exercise screen from top to bottom: the start picture, the abacus
+    // (its one bead in the order is put here by the abacus), the answer
+    // field, "Valider", the buttons under it, and the loudspeaker last.
+    QWidget::setTabOrder(CommenceImg, Edit1);
+    QWidget::setTabOrder(Edit1, Image2);
+    QWidget::setTabOrder(Image2, Button2);
+    QWidget::setTabOrder(Button2, BitBtn5);
+    QWidget::setTabOrder(BitBtn5, Button3);
+    QWidget::setTabOrder(Button3, Image3);
+    // Tab leaves the list of results rather than being typed into it.
+    Memo1->setTabChangesFocus(true);
+
+    auto *entree = new EntreeSurBouton(this);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->installEventFilter(entree);
+
+    auto *suivi = new SuiviDesEcrans(this);
+    for (QWidget *w : {static_cast<QWidget *>(Fini), static_cast<QWidget *>(Entree),
+                       static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
+        w->installEventFilter(suivi);
+
+    // The number to set is read out even as it comes with its label; the
+    // abacus value only while shown, since at some levels it is the answer.
+    Label6->setAnnonce(QStringLiteral("Nombre à placer"), true);
+    Label2->setAnnonce(QStringLiteral("Valeur du boulier"));
+
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+}

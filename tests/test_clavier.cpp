@@ -1,0 +1,546 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole game with the keyboard alone, through the real window: every key
+// goes to the widget that holds the focus, as a real keyboard's do, and no
+// mouse event is ever sent. Also the arrows over the abacus, the focus after
+// each screen change, the focus ring, and what a screen reader is told.
+#include "abacus/clavier.h"
+#include "app/gamestate.h"
+#include "exercises/jauge.h"
+#include "tests/fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using toolkit::TImage;
+
+class TestClavier : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void voisines_data();
+    void voisines();
+    void cheminsSurLeBoulier_data();
+    void cheminsSurLeBoulier();
+    void entreeJuge_data();
+    void entreeJuge();
+    void partiesAuClavier();
+    void focusApresChaqueEcran();
+    void anneauDeFocus();
+    void lecteurDEcran();
+};
+
+namespace {
+
+// Counts every mouse event the program receives: a keyboard game must see
+// none.
+class CompteurSouris : public QObject {
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++n;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+CompteurSouris *souris = nullptr;
+
+QWidget *focus()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        qFatal("no widget has the focus");
+    return w;
+}
+
+QString nomDuFocus() { return focus()->objectName(); }
+
+// One key, to whatever holds the focus.
+void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focus(), k, m); }
+
+// Keys written as letters: g d h b (arrows), e (space), r (Return), t (Tab),
+// T (Shift+Tab).
+void touches(const QString &suite)
+{
+    for (const QChar c : suite) {
+        switch (c.unicode()) {
+        case 'g': touche(Qt::Key_Left); break;
+        case 'd': touche(Qt::Key_Right); break;
+        case 'h': touche(Qt::Key_Up); break;
+        case 'b': touche(Qt::Key_Down); break;
+        case 'e': touche(Qt::Key_Space); break;
+        case 'r': touche(Qt::Key_Return); break;
+        case 't': touche(Qt::Key_Tab); break;
+        case 'T': touche(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        default: qFatal("unknown key letter");
+        }
+    }
+}
+
+// The keys that set a number from 0 to 999 on an abacus at rest, starting
+// from the focus where a new abacus puts it (units, bead 6): on each rod,
+// bead 7 down for a five, then the lower bead k up, which takes beads 1 to k
+// with it; then Left to the next rod, back on bead 6.
+QString cheminPour(int n)
+{
+    QString s;
+    const int chiffres[] = {n % 10, n / 10 % 10, n / 100};
+    int dernier = 2;
+    while (dernier > 0 && chiffres[dernier] == 0)
+        --dernier;
+    for (int r = 0; r <= dernier; ++r) {
+        int rang = 0; // 0 bead 6, 1 bead 7, 2 + k - 1 lower bead k
+        auto aller = [&](int vers) {
+            for (; rang < vers; ++rang)
+                s += u'b';
+            for (; rang > vers; --rang)
+                s += u'h';
+        };
+        if (chiffres[r] >= 5) {
+            aller(1);
+            s += u'e';
+        }
+        if (chiffres[r] % 5) {
+            aller(2 + chiffres[r] % 5 - 1);
+            s += u'e';
+        }
+        if (r < dernier) {
+            aller(0);
+            s += u'g';
+        }
+    }
+    return s;
+}
+
+void eleve(const char *nom, int niveau)
+{
+    ecrireFichier(QStringLiteral("Eleves/MIRVO/") + QString::fromUtf8(nom),
+                  "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes résultats :\r\n");
+}
+
+void actif(Banc &b)
+{
+    b->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.f()));
+}
+
+// The game clock is driven by the test through its handler: once it is seen
+// running, the real one is slowed to keep out of the way.
+void horlogeALaMain(Banc &b)
+{
+    QVERIFY(b->Timer2->isActive());
+    b->Timer2->start(24 * 3600 * 1000);
+}
+
+// From the start picture of a game at `niveau`, chosen with no pupil, to the
+// first number, by keys.
+void partieAuClavier(Banc &b, int niveau)
+{
+    etat.niveau = niveau;
+    b->jouer();
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    touche(Qt::Key_Return);
+    horlogeALaMain(b);
+}
+
+QStringList lignes(const Banc &b, const QString &nom)
+{
+    return QString::fromUtf8(lireTout(b.fichierEleve(nom))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// Events a screen reader would be sent, recorded.
+QList<std::pair<QAccessible::Event, QObject *>> evenements;
+void noterEvenement(QAccessibleEvent *e) { evenements.append({e->type(), e->object()}); }
+bool annonce(QAccessible::Event type, QObject *objet)
+{
+    return evenements.contains(std::pair{type, objet});
+}
+
+} // namespace
+
+void TestClavier::init()
+{
+    souris = new CompteurSouris;
+    qApp->installEventFilter(souris);
+}
+
+void TestClavier::cleanup()
+{
+    delete souris;
+    souris = nullptr;
+}
+
+void TestClavier::voisines_data()
+{
+    QTest::addColumn<int>("tige");
+    QTest::addColumn<int>("boule");
+    QTest::addColumn<int>("fleche");
+    QTest::addColumn<int>("tigeApres");
+    QTest::addColumn<int>("bouleApres");
+    const int g = int(Fleche::Gauche), d = int(Fleche::Droite), h = int(Fleche::Haut), bas = int(Fleche::Bas);
+    QTest::newRow("unités vers dizaines") << 0 << 3 << g << 1 << 3;
+    QTest::newRow("centaines, bord gauche") << 2 << 7 << g << 2 << 7;
+    QTest::newRow("unités, bord droit") << 0 << 1 << d << 0 << 1;
+    QTest::newRow("dizaines vers unités") << 1 << 5 << d << 0 << 5;
+    QTest::newRow("haut du boulier") << 1 << 6 << h << 1 << 6;
+    QTest::newRow("6 puis 7") << 1 << 6 << bas << 1 << 7;
+    QTest::newRow("par-dessus la barre, vers le bas") << 0 << 7 << bas << 0 << 1;
+    QTest::newRow("par-dessus la barre, vers le haut") << 0 << 1 << h << 0 << 7;
+    QTest::newRow("bas du boulier") << 2 << 5 << bas << 2 << 5;
+    QTest::newRow("4 au-dessus de 5") << 2 << 5 << h << 2 << 4;
+}
+
+void TestClavier::voisines()
+{
+    QFETCH(int, tige);
+    QFETCH(int, boule);
+    QFETCH(int, fleche);
+    QFETCH(int, tigeApres);
+    QFETCH(int, bouleApres);
+    const PlaceDeBoule p = voisine({tige, boule}, Fleche(fleche));
+    QCOMPARE(p.tige, tigeApres);
+    QCOMPARE(p.boule, bouleApres);
+}
+
+void TestClavier::cheminsSurLeBoulier_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("unites"); // the units rod's counter
+    QTest::newRow("départ") << "" << "unite6" << "0" << "0";
+    QTest::newRow("bord droit") << "d" << "unite6" << "0" << "0";
+    QTest::newRow("bord du haut") << "h" << "unite6" << "0" << "0";
+    QTest::newRow("bord gauche") << "ggg" << "centa6" << "0" << "0";
+    QTest::newRow("bord du bas") << "bbbbbbbb" << "unite5" << "0" << "0";
+    QTest::newRow("garde sa place") << "bbbgg" << "centa2" << "0" << "0";
+    QTest::newRow("et revient") << "bbbggdd" << "unite2" << "0" << "0";
+    QTest::newRow("boule haute contre la barre") << "be" << "unite7" << "5" << "5";
+    QTest::newRow("boule haute du haut") << "e" << "unite6" << "10" << "10";
+    QTest::newRow("boule basse") << "bbbbe" << "unite3" << "3" << "3";
+    QTest::newRow("boule basse, aller et retour") << "bbbee" << "unite2" << "1" << "1";
+    QTest::newRow("deux tiges") << "bbegbbbe" << "dizai4" << "41" << "1";
+    QTest::newRow("le nombre 739") << cheminPour(739) << "centa2" << "739" << "9";
+}
+
+void TestClavier::cheminsSurLeBoulier()
+{
+    // The arrows go as the beads stand on the screen; Space moves the
+    // focused bead as a click does, carrying the beads in its way, and the
+    // value label and the units counter follow.
+    QFETCH(QString, chemin);
+    QFETCH(QString, focus);
+    QFETCH(QString, valeur);
+    QFETCH(QString, unites);
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 19); // numbers to 999, the value label shown
+    b->MenuItem10->trigger(); // the rod counters
+    touches(chemin);
+    QCOMPARE(nomDuFocus(), focus);
+    QCOMPARE(b->Label2->caption(), valeur);
+    QCOMPARE(b->Label10->caption(), unites);
+    // Nothing judged nor heard: Space is no validation.
+    QCOMPARE(etat.essais, 0);
+    QVERIFY(b.sons.joues.isEmpty());
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::entreeJuge_data()
+{
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("bon nombre") << true;
+    QTest::newRow("mauvais nombre") << false;
+}
+
+void TestClavier::entreeJuge()
+{
+    QFETCH(bool, juste);
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    const int n = etat.nombrePropose;
+    const int pose = juste ? n : n % 9 + 1;
+    touches(cheminPour(pose) + QStringLiteral("r"));
+    QCOMPARE(b.sons.joues, QStringList{juste ? QStringLiteral("bien") : QStringLiteral("encore")});
+    QCOMPARE(etat.points, juste ? 1 : 0);
+    QCOMPARE(etat.essais, juste ? 0 : 1);
+    QCOMPARE(etat.nombrePropose != n, juste);
+    // After a right answer the new abacus takes the focus at its start; after
+    // a wrong one the pupil stays where the hand was.
+    const QString derniere = QStringLiteral("unite") + QString::number(pose % 5 ? pose % 5 : 7);
+    QCOMPARE(nomDuFocus(), juste ? QStringLiteral("unite6") : derniere);
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::partiesAuClavier()
+{
+    // A pupil chooses a name, plays level 1 to the end, goes on to level 2
+    // and plays it to the end, without the mouse. The results file gets the
+    // lines a game with the mouse gives.
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    QCOMPARE(nomDuFocus(), QStringLiteral("ComboBox1"));
+    touche(Qt::Key_Down); // the first pupil of the list
+    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
+    touches(QStringLiteral("tt")); // the results, then "Jouer"
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn1"));
+    touche(Qt::Key_Return);
+    QCOMPARE(b.boites.messages.last(), QStringLiteral("Place correctement les boules du boulier"));
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    touche(Qt::Key_Space);
+    horlogeALaMain(b);
+
+    // A miss twice, "La réponse", "La suite", then right answers, the clock
+    // going on meanwhile.
+    touches(cheminPour(etat.nombrePropose % 9 + 1) + QStringLiteral("r"));
+    touche(Qt::Key_Return);
+    QCOMPARE(etat.essais, 2);
+    QVERIFY(b->Button2->isVisible());
+    while (nomDuFocus() != QLatin1String("Button2"))
+        touche(Qt::Key_Tab);
+    touche(Qt::Key_Space);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn5"));
+    QCOMPARE(b->Label2->caption(), QString::number(etat.nombrePropose));
+    touche(Qt::Key_Return);
+    QCOMPARE(nomDuFocus(), QStringLiteral("unite6"));
+    for (int i = 0; i < 22; ++i) {
+        touches(cheminPour(etat.nombrePropose) + QStringLiteral("r"));
+        b->Timer2Timer();
+        b->Timer2Timer();
+    }
+    QCOMPARE(etat.points, 22);
+    while (etat.tempsEcoule < 100)
+        b->Timer2Timer();
+    QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois."));
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    QCOMPARE(lignes(b, QStringLiteral("Zoé")),
+             (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 22 points."}));
+
+    // "Continuer": level 2, where the abacus shows and the pupil types.
+    touche(Qt::Key_Return);
+    QCOMPARE(b.boites.messages.last(), QStringLiteral("Écris le nombre représenté."));
+    touche(Qt::Key_Return);
+    horlogeALaMain(b);
+    QCOMPARE(nomDuFocus(), QStringLiteral("Edit1"));
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClicks(focus(), QString::number(etat.nombrePropose));
+        touche(Qt::Key_Return);
+        b->Timer2Timer();
+    }
+    QCOMPARE(etat.points, 5);
+    while (etat.tempsEcoule < 100)
+        b->Timer2Timer();
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    QCOMPARE(lignes(b, QStringLiteral("Zoé")),
+             (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 22 points.", "Niveau 2 : 5 points."}));
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::focusApresChaqueEcran()
+{
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    // The welcome screen in the order of its stops, both ways.
+    const QStringList accueil{"ComboBox1", "Memo1", "BitBtn1", "Edit2", "Button5", "BitBtn6"};
+    QCOMPARE(nomDuFocus(), accueil.first());
+    touche(Qt::Key_Down);
+    for (const QString &nom : accueil.mid(1)) {
+        touche(Qt::Key_Tab);
+        QCOMPARE(nomDuFocus(), nom);
+    }
+    for (qsizetype i = accueil.size() - 2; i >= 0; --i) {
+        touche(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(nomDuFocus(), accueil.at(i));
+    }
+
+    // "Apprentissage": the abacus, on the units' top bead.
+    while (nomDuFocus() != QLatin1String("BitBtn6"))
+        touche(Qt::Key_Tab);
+    touche(Qt::Key_Return);
+    QCOMPARE(etat.modeApprentissage, 1);
+    QCOMPARE(nomDuFocus(), QStringLiteral("unite6"));
+    touches(QStringLiteral("gbe"));
+    QCOMPARE(b->Label2->caption(), QStringLiteral("50"));
+    // Then "Sortie", reached with Tab: back to the welcome screen.
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("Button3"));
+    touche(Qt::Key_Space);
+    QVERIFY(b->Entree->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("ComboBox1"));
+
+    // A game: the start picture, then the loudspeaker in the Tab order.
+    touches(QStringLiteral("ttr"));
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    touche(Qt::Key_Return);
+    horlogeALaMain(b);
+    QCOMPARE(nomDuFocus(), QStringLiteral("unite6"));
+    // From the abacus: "Valider", the loudspeaker, and round to the abacus
+    // (the hidden answer field and buttons are passed over).
+    QStringList vus;
+    for (int i = 0; i < 3; ++i) {
+        touche(Qt::Key_Tab);
+        vus << nomDuFocus();
+    }
+    QCOMPARE(vus, (QStringList{"Image2", "Image3", "unite6"}));
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(nomDuFocus(), QStringLiteral("Image3"));
+    b.sons.joues.clear();
+    touche(Qt::Key_Return);
+    QCOMPARE(b.sons.joues, QStringList{QStringLiteral("consigne1")});
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(nomDuFocus(), QStringLiteral("Image2"));
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(nomDuFocus(), QStringLiteral("unite6")); // the abacus's one stop
+    // "Valider" pressed by keys judges as the picture's click.
+    touches(QStringLiteral("tr"));
+    QCOMPARE(b.sons.joues.last(), QStringLiteral("encore"));
+
+    // The end screen: "Continuer" first, then in the order of its stops.
+    while (etat.tempsEcoule < 100)
+        b->Timer2Timer();
+    QVERIFY(b->Fini->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn4"));
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    touche(Qt::Key_Return);
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::anneauDeFocus()
+{
+    // The ring is drawn inside the focused bead only: the rest of the
+    // abacus, the gap between the bead and the beam included, is the same
+    // pixel for pixel. A click of the mouse hides it, a key brings it back.
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    touches(QStringLiteral("bbbbe")); // bead 3 of the units up to the beam
+    QCOMPARE(nomDuFocus(), QStringLiteral("unite3"));
+    TImage *boule = b->findChild<TImage *>(QStringLiteral("unite3"));
+    const QImage avecAnneau = b->Panel2->grab().toImage();
+    const QString dossier = qEnvironmentVariable("TAVELUNE_ARTIFACTS");
+    if (!dossier.isEmpty()) {
+        QDir().mkpath(dossier);
+        QVERIFY(b->grab().save(dossier + QStringLiteral("/anneau-de-focus.png")));
+    }
+
+    const QPoint surLAnneau = boule->geometry().topLeft() + QPoint(boule->width() / 2, 4);
+    const QColor jaune(255, 221, 0);
+    QCOMPARE(QColor(avecAnneau.pixel(surLAnneau)), jaune);
+
+    QTest::mouseClick(b->Shape2, Qt::LeftButton); // a click where nothing acts
+    QVERIFY(boule->hasFocus());
+    const QImage sansAnneau = b->Panel2->grab().toImage();
+    QVERIFY(QColor(sansAnneau.pixel(surLAnneau)) != jaune);
+    int differents = 0;
+    for (int y = 0; y < sansAnneau.height(); ++y) {
+        for (int x = 0; x < sansAnneau.width(); ++x) {
+            if (avecAnneau.pixel(x, y) != sansAnneau.pixel(x, y)) {
+                ++differents;
+                QVERIFY2(boule->geometry().contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(differents > 200);
+    touche(Qt::Key_Up);
+    QCOMPARE(QColor(b->Panel2->grab().toImage().pixel(surLAnneau - QPoint(0, 60))), jaune);
+}
+
+void TestClavier::lecteurDEcran()
+{
+    // What a screen reader is given: names and roles, an action "press" on
+    // pictures that act as buttons, and events when the number to set, the
+    // value, the points and the end of a game change.
+    evenements.clear();
+    QAccessible::installUpdateHandler(noterEvenement);
+    QPlatformAccessibility *plateforme = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(plateforme);
+    plateforme->setActive(true);
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+
+    for (TImage *image : {b->CommenceImg, b->Image2, b->Image3}) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(image);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::Button);
+        QVERIFY(!i->text(QAccessible::Name).isEmpty());
+        QVERIFY(i->actionInterface());
+        QCOMPARE(i->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    QAccessibleInterface *bouleA = QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite7")));
+    QCOMPARE(bouleA->role(), QAccessible::Button);
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, au repos"));
+    // "press" moves the bead as a click does.
+    bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, contre la barre"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Label2)->text(QAccessible::Name),
+             QStringLiteral("Valeur du boulier : 5"));
+    QVERIFY(annonce(QAccessible::NameChanged, b->Label2));
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Image1)->role(), QAccessible::Graphic);
+    bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // back at rest
+
+    // A right answer: a new number to set, announced, and a point.
+    evenements.clear();
+    QAccessibleInterface *nombre = QAccessible::queryAccessibleInterface(b->Label6);
+    const int n = etat.nombrePropose;
+    touches(cheminPour(n) + QStringLiteral("r"));
+    QVERIFY(etat.nombrePropose != n);
+    QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(etat.nombrePropose));
+    QVERIFY(annonce(QAccessible::NameChanged, b->Label6));
+    QVERIFY(QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
+    QVERIFY(annonce(QAccessible::NameChanged, b->gauge));
+
+    // The end of the game.
+    while (etat.tempsEcoule < 100)
+        b->Timer2Timer();
+    QVERIFY(annonce(QAccessible::Alert, b->Fini));
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name),
+             QStringLiteral("C'est fini pour cette fois. Points : 1."));
+
+    // At a level where the abacus shows the number to read, the hidden value
+    // label does not tell it, and the beads are no buttons. "La réponse"
+    // shows the label, and its name then tells the number.
+    etat.niveau = 2;
+    touches(QStringLiteral("rr")); // "Continuer", then the start picture
+    horlogeALaMain(b);
+    QAccessibleInterface *valeur = QAccessible::queryAccessibleInterface(b->Label2);
+    QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite1")))->role(),
+             QAccessible::Graphic);
+    QTest::keyClicks(focus(), QStringLiteral("0"));
+    touches(QStringLiteral("rrttr")); // two misses, then "La réponse"
+    QVERIFY(b->Label2->isVisible());
+    QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier : %1").arg(etat.nombrePropose));
+    QAccessible::installUpdateHandler(nullptr);
+    plateforme->setActive(false);
+}
+
+QTEST_MAIN(TestClavier)
+#include "test_clavier.moc"
