@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the abacus costs on the real window: a whole rebuild with the 21
 // decodes of the bead picture, the showing of a number (a rebuild too), and
 // one click on a bead with the reading of the rods and the counters. One

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs every one of them, each reporting
 # the mean, median and spread of ten repetitions. Extra arguments go to every
 # benchmark program (say --benchmark_filter=clic).

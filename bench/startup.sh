@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the time from launching Tavelune to its window being
 # mapped on the X server, median of 10 runs, beside an empty Qt main window
 # of the same size built with the same flags (startup_bare.cpp), and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Tavelune as a desktop program, and its Debian package.
 #
 #   cmake --install BUILD [--prefix /usr]       into the prefix

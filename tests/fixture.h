@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small test bench: the real main window, built offscreen in a fresh
 // temporary working folder, with the modal boxes and the sounds recorded

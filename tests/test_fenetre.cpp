@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the pupil first meets it, and the handlers that open and
 // close the program.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian 12 packages the program needs to build, run and be tested.
 # Sourced by tools/run.sh and tools/test.sh.
 TAVELUNE_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libpulse-dev fonts-liberation"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tavelune and its tests, starts the X
 # server and the sound server the tests speak to, and runs every test with
 # ctest: first the normal build (unit, widget and end-to-end tests), then the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The "Fichier" menu: "Niveau suivant" and "Niveau précédent" record the
 # points so far and prepare a game at the new level; "Choisir un  joueur"
 # records them and returns to the welcome screen. Closing the window records

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared functions of the end-to-end scenarios. Each scenario drives the real
 # program under the X server named by $DISPLAY, with the sound server named by
