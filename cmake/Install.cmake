@@ -64,7 +64,18 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/${TAVELUNE_ID}.metainfo.xml.in
                ${documents}/${TAVELUNE_ID}.metainfo.xml @ONLY)
 add_custom_target(documents_du_paquet ALL DEPENDS ${pages_compressees} ${documents}/changelog.gz)
 
+# Linked as Debian links its programs: relocations read-only and bound at
+# start.
+target_link_options(tavelune PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(TARGETS tavelune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compilers' names, as
+# Debian's own packages do.
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND objcopy --remove-section=.comment "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/tavelune"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+]])
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/tavelune-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TAVELUNE_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,7 +4,8 @@
 # server and the sound server the tests speak to, and runs every test with
 # ctest: first the normal build (unit, widget and end-to-end tests), then the
 # unit and widget tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure fails the whole command.
+# UndefinedBehaviorSanitizer; last, builds the Debian package and checks it.
+# Any failure fails the whole command.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
@@ -45,3 +46,7 @@ cmake --build "$racine/build-asan" -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j1 -LE e2e)
+
+# The Debian package, built by the README's steps and checked by lintian,
+# appstreamcli and desktop-file-validate.
+"$racine/tools/verifier-paquet.sh"
