@@ -7,7 +7,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 # shellcheck disable=SC2086
-installer_paquets $TAVELUNE_BUILD_PACKAGES libbenchmark-dev
+installer_paquets $TAVELUNE_BUILD_PACKAGES $(paquets_pour mesurer)
 
 construction="$racine/build-bench"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_BENCH=ON -DTAVELUNE_TESTS=OFF
