@@ -60,6 +60,8 @@ echo "== appstreamcli validate"
 metainfo=("$contenu"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || signaler "pas de fichier AppStream dans usr/share/metainfo"
 sortie="$(appstreamcli validate --no-net --pedantic "${metainfo[@]}" 2>&1)" || signaler "appstreamcli validate"
+# The whole tree too: the metadata against the desktop entry and the icons.
+sortie+=$'\n'"$(appstreamcli validate-tree --no-net --pedantic "$contenu" 2>&1)" || signaler "appstreamcli validate-tree"
 printf '%s\n' "$sortie"
 grep -q '^[EW]: ' <<<"$sortie" && signaler "appstreamcli signale des erreurs ou des avertissements"
 
