@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus on the exercise screen: 21 bead pictures laid over the frame,
 // their moves, the reading of the rods, the rod counters and the showing of a
 // given number. The beads hold the whole state of the abacus: each knows its

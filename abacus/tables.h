@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abacus as data: what each bead is worth and where it stands, and which
 // beads a rod value puts at the beam. No widget here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state shared by every handler of the main window: who plays, at which
 // level, the number asked, the points, the clock and the flags. It lives once

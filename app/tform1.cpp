@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform1.h"
 
 #include "app/gamestate.h"
@@ -420,5 +421,6 @@ void TForm1::EntreeClick()
 void TForm1::MenuItem2Click()
 {
     toolkit::boites().message(this, QStringLiteral("Ce logiciel vous est proposé par ") + QString::fromUtf16(apropos::auteur)
-                                        + QLatin1Char('\r') + QString::fromUtf16(apropos::courriel));
+                                        + QLatin1Char('\r') + QString::fromUtf16(apropos::courriel)
+                                        + QLatin1Char('\r') + QStringLiteral("Version " TAVELUNE_VERSION));
 }

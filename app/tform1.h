@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window. Its handlers are defined beside the subsystem
 // they belong to: app/ (start and ways out), media/ (pictures and sounds),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common start of every benchmark program: a QApplication on the
 // offscreen platform (no display needed unless one is asked for), then the

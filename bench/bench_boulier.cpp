@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the abacus costs on the real window: a whole rebuild (21 beads that
 // share one decoded picture), the showing of a number (a rebuild too), and
 // one click on a bead with the reading of the rods and the counters. The bead

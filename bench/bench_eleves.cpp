@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupils' files cost with a large school and a long history: listing
 // a data folder of 10,000 pupils, loading a results file of 10,000 lines into
 // the memo, and saving it back (write, flush to disk, rename, reload). The

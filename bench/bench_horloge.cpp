@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a game really lasts at level 1, with the real game clock and no
 // sound: 100 ticks of 1137 ms should make 113.7 s. One run takes about two
 // minutes; the counters give the measured length, the error in per cent and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts a program and measures the time until its first top-level window
 is mapped on the X server, and its resident memory at that moment.
 

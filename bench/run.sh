@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs every one of them, then the
 # start-up benchmark, and ends with a short table: each figure's median, its
 # spread and its ratio to its floor or aim. Most benchmarks are repeated ten

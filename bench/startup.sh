@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the time from launching Tavelune to its window being
 # mapped on the X server, and the resident memory (VmRSS) at that moment,
 # beside two yardsticks built with the same flags and run interleaved with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: an empty Qt main window of
 // Tavelune's outer size (902 x 657 client area plus a 20-pixel menu bar),
 // built with the same compiler flags, centred the same way. What Tavelune

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge, the game clock and the end of a game.
 #include "app/gamestate.h"
 #include "app/tform1.h"

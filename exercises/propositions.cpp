@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing a game at a level and putting the next number before the pupil.
 #include "app/gamestate.h"
 #include "app/tform1.h"

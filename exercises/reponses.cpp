@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's answer: typing, judging, the spoken reply and the points; and
 // the learning mode, where the abacus is handled freely.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tirage.h"
 
 int tirerNombre(const std::function<int(int)> &auHasard, int borneMin, int borneMax, Memoire &m)

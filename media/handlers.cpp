@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers for pictures that react to the mouse and for the
 // spoken instruction.
 #include "app/gamestate.h"

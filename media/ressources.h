@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures and sounds carried inside the program, reached by name.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/fichiers.h"
 #include "players/format.h"
 #include "toolkit/erreurs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text files of a pupil: lines in UTF-8, written with CR LF, read up to
 // LF, CR or CR LF; and a save that never leaves a half-written file. No

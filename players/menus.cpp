@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Niveau précédent", "Niveau suivant" and "Choisir un  joueur": each records
 // the points so far before it acts.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pupil names: which can name a file, which registration accepts, and the
 // order of the list. No widget here.

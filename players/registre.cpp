@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome screen: the list of pupils (every regular file of the data
 // folder is one pupil), registration, and the buttons that lead to a game.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: the level to play next and the history of results,
 // loaded when the pupil is chosen and written back whole at each save.
 #include "app/gamestate.h"

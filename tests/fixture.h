@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test-support library, linked by the tests and the benchmarks: the real
 // main window, built offscreen in a fresh temporary working folder, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the tests of the pupils' register and results
 // files: driving the welcome screen and looking at what is on disk.

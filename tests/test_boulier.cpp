@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus on the exercise screen: the 21 beads laid over the frame, the
 // pupil's clicks on them, the reading of the rods, the rod counters and the
 // showing of a given number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that answer the mouse, the spoken instruction, and what
 // happens to events that arrive while a sound plays.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome screen's side of the pupils: the register (the data folder),
 // registration and its refusals, and the buttons around the list.
 #include "app/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises through the real window: the levels, the proposals, the
 // pupil's answers typed on the keyboard or set with the beads, learning mode,
 // the clock driven tick by tick and the end of a game.

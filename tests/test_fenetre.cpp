@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the pupil first meets it, and the handlers that open and
 // close the program.
 #include "app/gamestate.h"
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -186,8 +188,11 @@ void TestFenetre::aPropos()
     QCOMPARE(b.boites.messages.size(), 1);
     const QString texte = b.boites.messages.first();
     QVERIFY(texte.startsWith(QStringLiteral("Ce logiciel vous est proposé par ")));
-    QCOMPARE(texte.count(QLatin1Char('\r')), 1);
-    QVERIFY(texte.section(QLatin1Char('\r'), 1).contains(QLatin1Char('@')));
+    QCOMPARE(texte.count(QLatin1Char('\r')), 2);
+    QVERIFY(texte.section(QLatin1Char('\r'), 1, 1).contains(QLatin1Char('@')));
+    // The last line is the project's version, the one the package carries.
+    QCOMPARE(texte.section(QLatin1Char('\r'), 2), QStringLiteral("Version " TAVELUNE_VERSION));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(QStringLiteral(TAVELUNE_VERSION)).hasMatch());
 }
 
 void TestFenetre::erreurDansUnGestionnaire()

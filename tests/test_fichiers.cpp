@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer under the pupils' files, without any window: reading and writing
 // lines, the save that never leaves half a file, and which names may reach
 // the file system.

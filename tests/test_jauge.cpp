@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge as the pupil sees it: the pixels of the tall label, grabbed
 // from the real window while the clock is driven tick by tick.
 #include "app/gamestate.h"

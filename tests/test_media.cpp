@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds carried inside the program, checked byte by byte
 // where the players that read them are strict about the layout.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: loading it, writing it back at each save event, the
 // failures on both sides, and the level and player menus.
 #include "app/gamestate.h"

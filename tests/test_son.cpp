@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PulseAudio player against a real sound server: the private test server
 // of tools/pulse-test-server.sh, whose null sink is recorded through its
 // monitor to hear what was really played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of the next number, without the window: which raw numbers it asks
 // for, which it refuses, how it shifts the memory of the last three, and how
 // evenly the program's own generator spreads the numbers it lets through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handful of component kinds the main window is made of, as the pupil
 // sees them: pictures that take clicks, labels that size themselves to their

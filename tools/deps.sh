@@ -1,8 +1,22 @@
-# Debian 12 packages the program needs to build, run and be tested.
-# Sourced by tools/run.sh and tools/test.sh.
-TAVELUNE_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libpulse-dev fonts-liberation"
-TAVELUNE_RUN_PACKAGES="libqt6widgets6 libpulse0 pulseaudio"
-TAVELUNE_TEST_PACKAGES="pulseaudio pulseaudio-utils xvfb xauth x11-utils xdotool imagemagick libbenchmark-dev clang-format locales tesseract-ocr tesseract-ocr-eng tesseract-ocr-fra python3 bc clang libclang-rt-14-dev util-linux poppler-utils dbus at-spi2-core python3-pyatspi"
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Debian 12 packages the program needs to build, run and be tested, from the
+# one list tools/paquets.txt (which the Debian package's dependencies and the
+# README's install line follow too). Sourced by tools/run.sh and tools/test.sh.
+
+# The packages of tools/paquets.txt marked for one of the given uses.
+paquets_pour() {
+    local liste
+    liste="$(dirname "${BASH_SOURCE[0]}")/paquets.txt"
+    [ -r "$liste" ] || { echo "Liste des paquets introuvable : $liste" >&2; return 1; }
+    awk -v usages="$*" '
+        BEGIN { n = split(usages, u, " "); for (i = 1; i <= n; i++) voulu[u[i]] = 1 }
+        /^[[:space:]]*(#|$)/ { next }
+        { for (i = 2; i <= NF; i++) if ($i in voulu) { print $1; next } }
+    ' "$liste" | tr '\n' ' '
+}
+TAVELUNE_BUILD_PACKAGES="$(paquets_pour construire paquet)"
+TAVELUNE_RUN_PACKAGES="$(paquets_pour paquet lancer)"
+TAVELUNE_TEST_PACKAGES="$(paquets_pour tester)"
 
 # Installs whatever of the given packages is missing (needs root on a fresh
 # machine; does nothing when all are there).

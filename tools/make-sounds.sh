@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the spoken sounds of media/sons/ with espeak-ng and sox.
 #
 # Every sound is French speech, mono, 16-bit PCM at 44,100 Hz, with a plain

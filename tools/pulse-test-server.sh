@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio sound server for the tests: one null sink, reached
 # through a unix socket in a folder of its own, so the tests play real sound
 # without a sound card and without touching the user's own server.

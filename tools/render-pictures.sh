@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the pictures of media/images/ from their SVG sources in media/src/.
 #
 # rsvg-convert draws each picture at its exact size; ImageMagick then writes it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tavelune and starts it. The pupils' data
 # folder (Eleves/MIRVO/) is created under the current directory.
 set -euo pipefail

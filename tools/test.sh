@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds Tavelune and its
 # tests with warnings as errors, starts the X server and the sound server the
 # tests speak to, and runs every test with ctest: first the normal build
-# (unit, widget and end-to-end tests), then the unit and widget tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure fails
-# the whole command.
+# (unit, widget and end-to-end tests), then the fuzz targets' seed corpus,
+# then the unit and widget tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; last, builds the Debian package and checks it.
+# Any failure fails the whole command.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
@@ -65,3 +67,7 @@ export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
 # Unit and widget tests, and the random-input run of the real window on the
 # X server (label hasard).
 (cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j1 -LE e2e)
+
+# The Debian package, built by the README's steps and checked by lintian,
+# appstreamcli and desktop-file-validate.
+"$racine/tools/verifier-paquet.sh"

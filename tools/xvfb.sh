@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an X server (Xvfb) of our own on the first free display between
 # two numbers, and waits until it answers. Sourced by tools/test.sh and
 # bench/startup.sh. Sets `affichage` (":N") and `xvfb_pid`.

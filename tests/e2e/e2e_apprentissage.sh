@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Learning mode: the pupil moves beads freely; each click moves the clicked
 # bead and those in its way, and the value beside the abacus follows.
 # "Sortie" brings the welcome screen back.

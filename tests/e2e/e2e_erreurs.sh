@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files that fail: a results file whose level line is not a number, and a
 # save that cannot be written. Each time the French error box comes, the
 # program goes on, and nothing is lost: the damaged file is left as it was,

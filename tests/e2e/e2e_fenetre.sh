@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program starts, shows its window "Tavelune" with a client area of
 # 902 x 657 under the menu bar and the welcome screen on top, and ends when
 # its window is closed.

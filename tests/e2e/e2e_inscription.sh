@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A first start creates the data folder; registering a pupil with an accented
 # two-word name writes the results file and the parameters file byte for
 # byte and greets the pupil in the title. A name already registered is not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The "Fichier" menu: "Niveau suivant" and "Niveau précédent" record the
 # points so far at the level played, write the new level and prepare a game
 # at it; "Choisir un  joueur"

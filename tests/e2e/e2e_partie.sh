@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game at level 1 played as a pupil plays it: the number to set is
 # read on the screen (OCR), the beads are clicked, the validate picture
 # judges. A wrong answer, two misses ("La réponse", then "La suite"), then

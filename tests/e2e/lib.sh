@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared functions of the end-to-end scenarios. Each scenario drives the real
 # program under the X server named by $DISPLAY, with the sound server named by
@@ -71,7 +72,7 @@ e2e_debut() {
     [ -n "${PULSE_SERVER:-}" ] || echec "PULSE_SERVER n'est pas défini : il faut le serveur de son de test, voir tools/pulse-test-server.sh"
     local outil
     for outil in xdotool xwininfo xdpyinfo import convert tesseract python3 pactl bc cmp; do
-        command -v "$outil" >/dev/null || echec "outil manquant : $outil (voir TAVELUNE_TEST_PACKAGES dans tools/deps.sh)"
+        command -v "$outil" >/dev/null || echec "outil manquant : $outil (voir tools/paquets.txt)"
     done
     tenir_x || echec "le serveur X $DISPLAY ne répond pas"
     pactl info >/dev/null 2>&1 || echec "le serveur de son $PULSE_SERVER ne répond pas"

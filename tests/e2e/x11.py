@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Two things xdotool cannot do under a bare X server, for the end-to-end
 scenarios.
 
