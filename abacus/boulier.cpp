@@ -36,8 +36,9 @@ void nommerPourLecteur(TImage *b, const QString &prefixe)
     const std::optional<EtatBoule> e = etatDeTexte(b->Hint);
     b->setAccessibleName(QStringLiteral("Boule %1 des %2, %3")
                              .arg(b->Tag)
-                             .arg(QString::fromUtf16(tigeDe(prefixe).nom),
-                                  e && contreLaBarre(*e) ? QStringLiteral("contre la barre") : QStringLiteral("au repos")));
+                             .arg(QString::fromUtf16(tigeDe(prefixe).nom), e && contreLaBarre(*e)
+                                                                               ? QStringLiteral("contre la barre")
+                                                                               : QStringLiteral("au repos")));
 }
 
 // The beads of a rod as the rules see them, read from their hints; a bead

@@ -64,21 +64,16 @@ protected:
         const PlaceDeBoule ici{tigeDe(b), b->Tag};
         const auto *touche = static_cast<QKeyEvent *>(event);
         switch (touche->key()) {
-        case Qt::Key_Left:
-            return aller(ici, Fleche::Gauche);
-        case Qt::Key_Right:
-            return aller(ici, Fleche::Droite);
-        case Qt::Key_Up:
-            return aller(ici, Fleche::Haut);
-        case Qt::Key_Down:
-            return aller(ici, Fleche::Bas);
+        case Qt::Key_Left: return aller(ici, Fleche::Gauche);
+        case Qt::Key_Right: return aller(ici, Fleche::Droite);
+        case Qt::Key_Up: return aller(ici, Fleche::Haut);
+        case Qt::Key_Down: return aller(ici, Fleche::Bas);
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!touche->isAutoRepeat() && fenetre_->Image2->isVisible())
                 fenetre_->Image2->activer();
             return true;
-        default:
-            return false; // Space and Tab: the bead's own
+        default: return false; // Space and Tab: the bead's own
         }
     }
 

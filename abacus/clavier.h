@@ -29,10 +29,8 @@ inline constexpr PlaceDeBoule premiereBoule{0, 6};
 inline constexpr PlaceDeBoule voisine(PlaceDeBoule p, Fleche f)
 {
     switch (f) {
-    case Fleche::Gauche:
-        return {p.tige < 2 ? p.tige + 1 : 2, p.boule};
-    case Fleche::Droite:
-        return {p.tige > 0 ? p.tige - 1 : 0, p.boule};
+    case Fleche::Gauche: return {p.tige < 2 ? p.tige + 1 : 2, p.boule};
+    case Fleche::Droite: return {p.tige > 0 ? p.tige - 1 : 0, p.boule};
     case Fleche::Haut:
     case Fleche::Bas: {
         int rang = 0;

@@ -7,10 +7,7 @@ constexpr std::array<const char16_t *, 4> textes{u"bb", u"bh", u"hb", u"hh"};
 
 } // namespace
 
-QString texteDeEtat(EtatBoule e)
-{
-    return QString::fromUtf16(textes[std::size_t(e)]);
-}
+QString texteDeEtat(EtatBoule e) { return QString::fromUtf16(textes[std::size_t(e)]); }
 
 std::optional<EtatBoule> etatDeTexte(QStringView texte)
 {

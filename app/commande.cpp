@@ -18,9 +18,9 @@ namespace tavelune {
 namespace {
 
 struct OptionDuProgramme {
-    const char *courte;  // "" when none
+    const char *courte; // "" when none
     const char *longue;
-    const char *valeur;  // "" when the option takes none
+    const char *valeur; // "" when the option takes none
     const char *description;
 };
 
@@ -38,9 +38,19 @@ struct OptionDeQt {
     bool avecValeur;
 };
 constexpr std::array<OptionDeQt, 14> optionsDeQt{{
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"reverse", false},
-    {"session", true}, {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"style", true},
+    {"stylesheet", true},
     {"widgetcount", false},
 }};
 
@@ -66,7 +76,8 @@ Commande analyserCommande(const QStringList &arguments)
         analyseur.addOption(QCommandLineOption(noms, QString::fromUtf8(o.description), QString::fromUtf8(o.valeur)));
     }
     for (const OptionDeQt &o : optionsDeQt) {
-        QCommandLineOption option(QString::fromLatin1(o.nom), QString(), o.avecValeur ? QStringLiteral("valeur") : QString());
+        QCommandLineOption option(QString::fromLatin1(o.nom), QString(),
+                                  o.avecValeur ? QStringLiteral("valeur") : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         analyseur.addOption(option);
     }
@@ -116,8 +127,9 @@ QString texteAide()
                                    "dans le dossier Eleves/MIRVO du dossier où il est lancé.\n\n"
                                    "Options :\n");
     for (const OptionDuProgramme &o : optionsDuProgramme) {
-        QString noms = *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
-                                 : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
+        QString noms =
+            *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
+                      : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
         if (*o.valeur)
             noms += QLatin1Char(' ') + QString::fromUtf8(o.valeur);
         // The descriptions wrapped at 79 columns, beside the options.
@@ -136,10 +148,7 @@ QString texteAide()
     return texte;
 }
 
-QString texteVersion()
-{
-    return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION));
-}
+QString texteVersion() { return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION)); }
 
 int ecrireBilanSansFenetre(const QString &fichier)
 {

@@ -18,7 +18,7 @@ struct EtatJeu {
     // current directory and end with the separator.
     QString dossierEleves;
     QString dossierParam;
-    QString joueur;  // "null" once the window exists and until a pupil is chosen
+    QString joueur; // "null" once the window exists and until a pupil is chosen
     int niveau = 1;
 
     // The level table's row in force and the current proposal.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tform1.h"
-#include "app/program.h"
 #include "app/commande.h"
+#include "app/program.h"
+#include "app/tform1.h"
 
 #include <QApplication>
 
@@ -16,9 +16,7 @@ int main(int argc, char *argv[])
     // need no display.
     const tavelune::Commande commande = tavelune::analyserCommande(arguments);
     switch (commande.action) {
-    case tavelune::Commande::Action::Aide:
-        std::fputs(tavelune::texteAide().toUtf8().constData(), stdout);
-        return 0;
+    case tavelune::Commande::Action::Aide: std::fputs(tavelune::texteAide().toUtf8().constData(), stdout); return 0;
     case tavelune::Commande::Action::Version:
         std::fputs(tavelune::texteVersion().toUtf8().constData(), stdout);
         return 0;
@@ -31,8 +29,7 @@ int main(int argc, char *argv[])
         QGuiApplication application(argc, argv);
         return tavelune::ecrireBilanSansFenetre(commande.fichier);
     }
-    case tavelune::Commande::Action::Fenetre:
-        break;
+    case tavelune::Commande::Action::Fenetre: break;
     }
     QApplication application(argc, argv);
     return tavelune::lancerProgramme(application);

@@ -4,9 +4,9 @@
 #include "app/gamestate.h"
 #include "exercises/jauge.h"
 #include "exercises/niveaux.h"
+#include "media/ressources.h"
 #include "players/format.h"
 #include "players/noms.h"
-#include "media/ressources.h"
 #include "toolkit/boites.h"
 #include "toolkit/liaison.h"
 
@@ -70,8 +70,8 @@ toolkit::TLabel *etiquette(QWidget *parent, const char *nom, int g, int h, int l
     return label;
 }
 
-QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int ht, const QString &texte,
-                    const QFont &f, const QColor &couleur, const char *image = nullptr)
+QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int ht, const QString &texte, const QFont &f,
+                    const QColor &couleur, const char *image = nullptr)
 {
     auto *b = placer(new QPushButton(texte, parent), nom, g, h, l, ht);
     b->setFont(f);
@@ -134,7 +134,8 @@ void TForm1::construireFenetre()
     Image1->setPictureDifferee([] { return media::image(QStringLiteral("boulier")); });
     Image1->setAccessibleName(QStringLiteral("Boulier"));
     Shape2 = placer(new toolkit::TShape(Panel2, QColor(0xDF, 0xFF, 0xFF)), "Shape2", 617, 205, 144, 65);
-    Label2 = etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
+    Label2 =
+        etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
     Label2->setAccessibleDescription(QStringLiteral("Valeur du boulier"));
     Label6 = etiquette(Panel2, "Label6", 673, 80, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), marron);
     Label6->setAccessibleDescription(QStringLiteral("Nombre à placer"));
@@ -152,9 +153,11 @@ void TForm1::construireFenetre()
     Label9->hide();
     Label10->hide();
     Button3 = bouton(Panel2, "Button3", 640, 448, 98, 35, QStringLiteral("Sortie"), police("Arial", 19, true), marron);
-    BitBtn5 = bouton(Panel2, "BitBtn5", 640, 549, 93, 56, QStringLiteral("La suite"), police("Times New Roman", 19), marron);
+    BitBtn5 =
+        bouton(Panel2, "BitBtn5", 640, 549, 93, 56, QStringLiteral("La suite"), police("Times New Roman", 19), marron);
     BitBtn5->hide();
-    Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, QStringLiteral("La réponse"), police("Times New Roman", 13, true), Qt::black);
+    Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, QStringLiteral("La réponse"),
+                     police("Times New Roman", 13, true), Qt::black);
     Button2->hide();
     Edit1 = placer(new QLineEdit(Panel2), "Edit1", 618, 326, 143, 72);
     Edit1->setFont(police("Times New Roman", 56));
@@ -170,8 +173,8 @@ void TForm1::construireFenetre()
     const QFont finGras = police("Times New Roman", 21, true);
     BitBtn2 = bouton(Fini, "BitBtn2", 49, 55, 200, 94, QStringLiteral("Continuer"), finGras, Qt::black, "balleporte");
     BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, QStringLiteral("Autre joueur"), finGras, Qt::black, "joueurs");
-    BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, QStringLiteral("Quitter"), police("Times New Roman", 19, false, true),
-                     Qt::black, "sortie");
+    BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, QStringLiteral("Quitter"),
+                     police("Times New Roman", 19, false, true), Qt::black, "sortie");
     QWidget::setTabOrder(BitBtn2, BitBtn3);
     QWidget::setTabOrder(BitBtn3, BitBtn4);
 
@@ -200,8 +203,8 @@ void TForm1::construireFenetre()
     Memo1->setFont(police("Times New Roman", 19));
     colorer(Memo1, QPalette::Base, QColor(0xD0, 0xFF, 0xCF));
     Memo1->setAccessibleName(QStringLiteral("Tes résultats"));
-    BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"), police("Times New Roman", 32, true),
-                     Qt::black, "balleporte");
+    BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"),
+                     police("Times New Roman", 32, true), Qt::black, "balleporte");
     BitBtn1->setEnabled(false);
     Edit2 = placer(new QLineEdit(QString::fromUtf16(noms::invite), Entree), "Edit2", 100, 131, 288, 31);
     Edit2->setFont(police("Times New Roman", 21));
@@ -209,7 +212,8 @@ void TForm1::construireFenetre()
     Edit2->setCursorPosition(0);
     Edit2->setAccessibleName(QStringLiteral("Nom du nouveau joueur"));
     Button5 = bouton(Entree, "Button5", 196, 174, 93, 30, QStringLiteral("Inscrire"), finGras, Qt::black);
-    BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, QStringLiteral("Apprentissage"), police("Times New Roman", 27), vert);
+    BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, QStringLiteral("Apprentissage"),
+                     police("Times New Roman", 27), vert);
     colorer(BitBtn6, QPalette::Button, QColor(0xF4, 0x00, 0xF4));
     QWidget::setTabOrder(ComboBox1, Memo1);
     QWidget::setTabOrder(Memo1, BitBtn1);
@@ -344,10 +348,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void TForm1::monterEnHaut()
-{
-    move(x(), 0);
-}
+void TForm1::monterEnHaut() { move(x(), 0); }
 
 void TForm1::centrerSurShape2(toolkit::TLabel *label)
 {
@@ -371,7 +372,8 @@ void TForm1::FormCreate()
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     etat.joueur = QString::fromUtf16(noms::aucunJoueur);
-    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.").arg(nombreDeNiveaux));
+    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.")
+                           .arg(nombreDeNiveaux));
 }
 
 void TForm1::FormClose()
@@ -413,14 +415,12 @@ void TForm1::CommenceImgClick()
     proposer1();
 }
 
-void TForm1::EntreeClick()
-{
-    monterEnHaut();
-}
+void TForm1::EntreeClick() { monterEnHaut(); }
 
 void TForm1::MenuItem2Click()
 {
-    toolkit::boites().message(this, QStringLiteral("Ce logiciel vous est proposé par ") + QString::fromUtf16(apropos::auteur)
-                                        + QLatin1Char('\r') + QString::fromUtf16(apropos::courriel)
-                                        + QLatin1Char('\r') + QStringLiteral("Version " TAVELUNE_VERSION));
+    toolkit::boites().message(this, QStringLiteral("Ce logiciel vous est proposé par ")
+                                        + QString::fromUtf16(apropos::auteur) + QLatin1Char('\r')
+                                        + QString::fromUtf16(apropos::courriel) + QLatin1Char('\r')
+                                        + QStringLiteral("Version " TAVELUNE_VERSION));
 }

@@ -8,9 +8,8 @@
 #include <QApplication>
 #include <functional>
 
-inline int executerBancs(int argc, char **argv, const std::function<void()> &executer = [] {
-    benchmark::RunSpecifiedBenchmarks();
-})
+inline int executerBancs(
+    int argc, char **argv, const std::function<void()> &executer = [] { benchmark::RunSpecifiedBenchmarks(); })
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -35,7 +35,8 @@ constexpr int tours = 15;
 
 QString nomEleve(int i)
 {
-    static const char *const prenoms[] = {"Zoé", "adam", "Élodie", "Noé", "Chloé", "jules", "Ève", "Léa", "Óscar", "Inès"};
+    static const char *const prenoms[] = {"Zoé",   "adam", "Élodie", "Noé",   "Chloé",
+                                          "jules", "Ève",  "Léa",    "Óscar", "Inès"};
     return QString::fromUtf8(prenoms[i % 10]) + QStringLiteral(" N%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
@@ -79,27 +80,35 @@ int mesurer()
     qsizetype octetsPdf = 0;
     qsizetype rangees = 0;
     std::vector<Mesure> mesures{
-        {"plancher : lire les 1 000 fichiers", [&] {
+        {"plancher : lire les 1 000 fichiers",
+         [&] {
              octetsLus = 0;
              for (const QString &nom : noms::listerInscrits(dossier)) {
                  QFile f(dossier + QLatin1Char('/') + nom);
                  if (f.open(QIODevice::ReadOnly))
                      octetsLus += std::size_t(f.readAll().size());
              }
-         }, {}, {}},
-        {"lire et résumer le dossier", [&] { benchmark::DoNotOptimize(bilan::lireBilan(dossier).eleves.size()); }, {}, {}},
-        {"ouvrir la fenêtre (peinte)", [&] {
+         },
+         {},
+         {}},
+        {"lire et résumer le dossier",
+         [&] { benchmark::DoNotOptimize(bilan::lireBilan(dossier).eleves.size()); },
+         {},
+         {}},
+        {"ouvrir la fenêtre (peinte)",
+         [&] {
              bilan::FenetreBilan fenetre(dossier);
              fenetre.show();
              QCoreApplication::processEvents();
              rangees = fenetre.donnees().eleves.size();
-         }, {}, {}},
-        {"lire et écrire le CSV", [&] {
-             lignesCsv = bilan::contenuCsv(bilan::lireBilan(dossier)).count('\n');
-         }, {}, {}},
-        {"lire et écrire le PDF", [&] {
-             octetsPdf = bilan::contenuPdf(bilan::lireBilan(dossier)).size();
-         }, {}, {}},
+         },
+         {},
+         {}},
+        {"lire et écrire le CSV",
+         [&] { lignesCsv = bilan::contenuCsv(bilan::lireBilan(dossier)).count('\n'); },
+         {},
+         {}},
+        {"lire et écrire le PDF", [&] { octetsPdf = bilan::contenuPdf(bilan::lireBilan(dossier)).size(); }, {}, {}},
     };
     // A first round to warm the caches of the disk and of the fonts, not
     // counted.

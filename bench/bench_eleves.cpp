@@ -30,7 +30,8 @@ constexpr int lignesHistorique = 10000;
 // Names as a class list has them: accents, both cases, first names shared.
 QString nomEleve(int i)
 {
-    static const char *const prenoms[] = {"Zoé", "adam", "Élodie", "Noé", "Chloé", "jules", "Ève", "Léa", "Óscar", "Inès"};
+    static const char *const prenoms[] = {"Zoé",   "adam", "Élodie", "Noé",   "Chloé",
+                                          "jules", "Ève",  "Léa",    "Óscar", "Inès"};
     return QString::fromUtf8(prenoms[i % 10]) + QStringLiteral(" N%1").arg(i * 7919 % 100000, 5, 10, QLatin1Char('0'));
 }
 
@@ -60,7 +61,11 @@ void BM_ListerDixMilleEleves(benchmark::State &state)
     if (atelier.fenetre->ComboBox1->count() != nombreEleves)
         state.SkipWithError("la liste n'a pas tous les élèves");
 }
-BENCHMARK(BM_ListerDixMilleEleves)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ListerDixMilleEleves)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->DisplayAggregatesOnly(true);
 
 void BM_ChargerDixMilleLignes(benchmark::State &state)
 {
@@ -71,7 +76,11 @@ void BM_ChargerDixMilleLignes(benchmark::State &state)
     if (atelier.fenetre->Memo1->blockCount() != lignesHistorique + 1 || etat.niveau != 12)
         state.SkipWithError("historique mal chargé");
 }
-BENCHMARK(BM_ChargerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ChargerDixMilleLignes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->DisplayAggregatesOnly(true);
 
 void BM_EnregistrerDixMilleLignes(benchmark::State &state)
 {
@@ -92,7 +101,11 @@ void BM_EnregistrerDixMilleLignes(benchmark::State &state)
     if (!atelier.boites.erreurs.isEmpty() || atelier.fenetre->Memo1->blockCount() != lignesHistorique + 2)
         state.SkipWithError("enregistrement manqué");
 }
-BENCHMARK(BM_EnregistrerDixMilleLignes)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_EnregistrerDixMilleLignes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->DisplayAggregatesOnly(true);
 
 // The layer alone: splitting 10,000 lines, and the atomic write of them with
 // its flush to disk.
@@ -104,7 +117,11 @@ void BM_LireLignesDixMille(benchmark::State &state)
         benchmark::DoNotOptimize(lignes.size());
     }
 }
-BENCHMARK(BM_LireLignesDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_LireLignesDixMille)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->DisplayAggregatesOnly(true);
 
 void BM_EnregistrerAtomiqueDixMille(benchmark::State &state)
 {
@@ -121,11 +138,12 @@ void BM_EnregistrerAtomiqueDixMille(benchmark::State &state)
     if (QFileInfo(chemin).size() != contenu.size())
         state.SkipWithError("fichier incomplet");
 }
-BENCHMARK(BM_EnregistrerAtomiqueDixMille)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_EnregistrerAtomiqueDixMille)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return executerBancs(argc, argv);
-}
+int main(int argc, char **argv) { return executerBancs(argc, argv); }

@@ -43,7 +43,8 @@ void partieNiveau1(benchmark::State &state)
             qint64 finNs = -1;
             // Connected after the window's own handler, so it sees each tick
             // once the handler is done; the end box comes inside the 100th.
-            QObject::connect(fenetre.Timer2, &QTimer::timeout, &boucle, [&] { ticks.push_back(chrono.nsecsElapsed()); });
+            QObject::connect(fenetre.Timer2, &QTimer::timeout, &boucle,
+                             [&] { ticks.push_back(chrono.nsecsElapsed()); });
             b.boites.pendantMessage = [&](const QString &texte) {
                 if (texte != QLatin1String("C'est fini pour cette fois."))
                     return;
@@ -72,8 +73,8 @@ void partieNiveau1(benchmark::State &state)
             state.counters["tick_min_ms"] = ecarts.empty() ? 0 : *std::min_element(ecarts.begin(), ecarts.end());
             state.counters["tick_max_ms"] = ecarts.empty() ? 0 : *std::max_element(ecarts.begin(), ecarts.end());
             state.counters["sons"] = double(b.sons.joues.size());
-            std::fprintf(stderr, "Partie au niveau 1 : %.3f s mesurées pour %.1f s attendues, écart %+.3f %%.\n", mesure,
-                         attendu, (mesure - attendu) / attendu * 100.0);
+            std::fprintf(stderr, "Partie au niveau 1 : %.3f s mesurées pour %.1f s attendues, écart %+.3f %%.\n",
+                         mesure, attendu, (mesure - attendu) / attendu * 100.0);
         }
     }
 }
@@ -82,7 +83,4 @@ BENCHMARK(partieNiveau1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecon
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return executerBancs(argc, argv);
-}
+int main(int argc, char **argv) { return executerBancs(argc, argv); }

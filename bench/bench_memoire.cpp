@@ -83,8 +83,8 @@ void BM_memoirePropositions(benchmark::State &state)
             state.counters["rss_10_kio"] = double(apres10);
             state.counters["rss_1000_kio"] = double(apres1000);
             state.counters["rapport"] = double(apres1000) / double(apres10);
-            std::fprintf(stderr, "Mémoire résidente : %lld Kio après 10 propositions, %lld Kio après 1 000.\n",
-                         apres10, apres1000);
+            std::fprintf(stderr, "Mémoire résidente : %lld Kio après 10 propositions, %lld Kio après 1 000.\n", apres10,
+                         apres1000);
         }
         toolkit::installerBoites(nullptr);
         media::installerLecteurSon(nullptr);
@@ -95,7 +95,4 @@ BENCHMARK(BM_memoirePropositions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return executerBancs(argc, argv);
-}
+int main(int argc, char **argv) { return executerBancs(argc, argv); }

@@ -25,8 +25,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -62,8 +62,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube_[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, tube_[0]);
-        std::vector<const char *> args{parec.constData(), "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le",
-                                       "--channels=1", "--rate=44100", "--latency-msec=2", nullptr};
+        std::vector<const char *> args{
+            parec.constData(), "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--channels=1",
+            "--rate=44100",    "--latency-msec=2",           nullptr};
         if (posix_spawn(&pid_, parec.constData(), &actions, nullptr, const_cast<char **>(args.data()), environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);

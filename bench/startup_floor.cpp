@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     titre->move(60, 290);
     auto *nouveau = new QLabel(QStringLiteral("Inscrire nouveau joueur ici."), client);
     nouveau->move(100, 135);
-    auto *niveaux = new QLabel(QStringLiteral("Nombre de niveaux disponibles : 24. Passage au niveau suivant : 21 points."),
-                               client);
+    auto *niveaux = new QLabel(
+        QStringLiteral("Nombre de niveaux disponibles : 24. Passage au niveau suivant : 21 points."), client);
     niveaux->move(29, 535);
     auto *image = new QLabel(client);
     image->setPixmap(QPixmap(QStringLiteral(":/media/images/mega1.png")));

@@ -122,7 +122,8 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
         const Partie &partie = fiche.parties[i];
         const qreal x = barres.left() + i * pas;
         const qreal haut = yDe(std::min(partie.points, sommet));
-        peintre.fillRect(QRectF(x + ecart / 2, haut, pas - ecart, barres.bottom() - haut), couleurDuNiveau(partie.niveau));
+        peintre.fillRect(QRectF(x + ecart / 2, haut, pas - ecart, barres.bottom() - haut),
+                         couleurDuNiveau(partie.niveau));
         if (i == 0 || partie.niveau != niveauPrecedent) {
             peintre.setPen(QPen(grisDesAxes, 0, Qt::DotLine));
             peintre.drawLine(QPointF(x, barres.top() - ligne * 0.2), QPointF(x, barres.bottom()));

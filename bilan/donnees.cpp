@@ -118,8 +118,9 @@ Fiche analyserFichier(const QString &nom, const QByteArray &contenu)
     }
     if (!toolkit::essayerLireEntier(lignes[1], fiche.niveau)) {
         fiche.etat = EtatFiche::Abime;
-        fiche.probleme = QStringLiteral("Fichier abîmé : la deuxième ligne (« %1 ») devrait donner le niveau en chiffres.")
-                             .arg(extrait(lignes[1]));
+        fiche.probleme =
+            QStringLiteral("Fichier abîmé : la deuxième ligne (« %1 ») devrait donner le niveau en chiffres.")
+                .arg(extrait(lignes[1]));
         return fiche;
     }
     for (qsizetype i = 2; i < lignes.size(); ++i) {

@@ -43,11 +43,11 @@ enum class EtatFiche {
 struct Fiche {
     QString nom;
     EtatFiche etat = EtatFiche::Lisible;
-    QString probleme;        // why the file is not readable, in French; empty when it is
-    int niveau = 0;          // line 2: the level the pupil plays next
-    QList<Partie> parties;   // the recorded games, oldest first
-    int lignesIgnorees = 0;  // lines of the history that are not games (typed text)
-    QDateTime modification;  // the file's last change
+    QString probleme;       // why the file is not readable, in French; empty when it is
+    int niveau = 0;         // line 2: the level the pupil plays next
+    QList<Partie> parties;  // the recorded games, oldest first
+    int lignesIgnorees = 0; // lines of the history that are not games (typed text)
+    QDateTime modification; // the file's last change
 
     bool lisible() const { return etat == EtatFiche::Lisible; }
     std::optional<Partie> derniere() const;
@@ -70,12 +70,12 @@ Fiche analyserFichier(const QString &nom, const QByteArray &contenu);
 Fiche lireFiche(const QString &dossier, const QString &nom);
 
 struct Bilan {
-    QString dossier;            // the data folder, as an absolute path
-    QDateTime date;             // when it was read
-    QList<Fiche> eleves;        // in the order of the welcome screen
+    QString dossier;                              // the data folder, as an absolute path
+    QDateTime date;                               // when it was read
+    QList<Fiche> eleves;                          // in the order of the welcome screen
     std::array<int, niveauxAffiches> parNiveau{}; // readable pupils at each level 1..24
-    int horsNiveaux = 0;        // readable pupils whose level is outside 1..24
-    QStringList aAider;         // names of the pupils who may need help, in list order
+    int horsNiveaux = 0;                          // readable pupils whose level is outside 1..24
+    QStringList aAider;                           // names of the pupils who may need help, in list order
 
     int illisibles() const;
 };

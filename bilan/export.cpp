@@ -212,7 +212,8 @@ private:
             return lignePetite_ + marge;
         const QRectF place = placeCellule(0, colonnes.size() - 1, lignePetite_ * 100);
         const QFontMetricsF mesure(petite_, &ecrivain_);
-        const qreal hauteur = mesure.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, remarque).height();
+        const qreal hauteur =
+            mesure.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, remarque).height();
         return std::min(hauteur, lignePetite_ * lignesMaxRemarque) + marge;
     }
 
@@ -236,8 +237,9 @@ private:
         const qreal haut = y + lignePetite_ * 0.175;
         for (std::size_t c = 0; c + 1 < colonnes.size(); ++c) {
             const QRectF place = placeCellule(haut, c, lignePetite_);
-            p_->drawText(place, Qt::AlignLeft | Qt::AlignTop,
-                         p_->fontMetrics().elidedText(texteCellule(fiche, colonnes[c]), Qt::ElideRight, int(place.width())));
+            p_->drawText(
+                place, Qt::AlignLeft | Qt::AlignTop,
+                p_->fontMetrics().elidedText(texteCellule(fiche, colonnes[c]), Qt::ElideRight, int(place.width())));
         }
         // The remark wraps; what a row cannot hold is cut.
         p_->save();
@@ -264,11 +266,12 @@ private:
         p_->setFont(normale_);
         p_->setPen(QColor(96, 96, 96));
         const QRectF pied(page_.left(), page_.bottom() - ligne_ * 1.2, page_.width(), ligne_ * 1.2);
-        const QString texte = QStringLiteral("Bilan de la classe — %1 — %2")
-                                  .arg(bilan_.dossier, dateEnFrancais(bilan_.date));
+        const QString texte =
+            QStringLiteral("Bilan de la classe — %1 — %2").arg(bilan_.dossier, dateEnFrancais(bilan_.date));
         p_->drawText(pied, Qt::AlignLeft | Qt::AlignVCenter,
                      p_->fontMetrics().elidedText(texte, Qt::ElideMiddle, int(page_.width() * 0.8)));
-        p_->drawText(pied, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 / %2").arg(numero_).arg(pagesTotal_));
+        p_->drawText(pied, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 / %2").arg(numero_).arg(pagesTotal_));
         p_->setPen(Qt::black);
     }
 
@@ -322,7 +325,8 @@ void enregistrerBilan(const QString &chemin, const Bilan &bilan)
 {
     const auto format = formatDuFichier(chemin);
     if (!format)
-        throw toolkit::Erreur(QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».").arg(chemin));
+        throw toolkit::Erreur(
+            QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».").arg(chemin));
     fichiers::enregistrerAtomique(chemin, *format == Format::Pdf ? contenuPdf(bilan) : contenuCsv(bilan));
 }
 

@@ -36,7 +36,8 @@ QString texteAide(const Bilan &bilan, qsizetype nomsMax)
     QString noms = bilan.aAider.mid(0, nomsMax).join(QStringLiteral(", "));
     if (bilan.aAider.size() > nomsMax)
         noms += QStringLiteral(" et %1 autres").arg(bilan.aAider.size() - nomsMax);
-    return QStringLiteral("Ont peut-être besoin d'aide (%1 parties ou plus de suite au même niveau sans le réussir) : %2.")
+    return QStringLiteral(
+               "Ont peut-être besoin d'aide (%1 parties ou plus de suite au même niveau sans le réussir) : %2.")
         .arg(partiesSansReussiteAvantAide)
         .arg(noms);
 }

@@ -12,7 +12,7 @@
 namespace bilan {
 
 enum class Colonne { Eleve, Niveau, Parties, DernierePartie, MeilleurScore, Reussies, Modification, Remarque };
-inline constexpr std::array<Colonne, 8> colonnes{Colonne::Eleve,         Colonne::Niveau,   Colonne::Parties,
+inline constexpr std::array<Colonne, 8> colonnes{Colonne::Eleve,          Colonne::Niveau,        Colonne::Parties,
                                                  Colonne::DernierePartie, Colonne::MeilleurScore, Colonne::Reussies,
                                                  Colonne::Modification,   Colonne::Remarque};
 

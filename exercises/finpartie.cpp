@@ -6,10 +6,7 @@
 
 #include <limits>
 
-QString ResultatPartie::ligne() const
-{
-    return format::ligneResultats(niveauJoue, points);
-}
+QString ResultatPartie::ligne() const { return format::ligneResultats(niveauJoue, points); }
 
 ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)
 {

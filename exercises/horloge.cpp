@@ -8,10 +8,7 @@
 
 #include <QTimer>
 
-void TForm1::gaugeProgress(int n)
-{
-    gauge->dessinerProgression(etat.couleurJauge, n);
-}
+void TForm1::gaugeProgress(int n) { gauge->dessinerProgression(etat.couleurJauge, n); }
 
 void TForm1::lescore(int p)
 {

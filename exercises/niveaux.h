@@ -17,30 +17,30 @@ inline constexpr int borneMinDesNiveaux = 1;
 inline constexpr int seuilDePassage = 20;
 
 inline constexpr std::array<Niveau, nombreDeNiveaux> tableNiveaux{{
-    {9, 1, false, true, 1137},   // 1
-    {9, 2, true, true, 1137},    // 2
-    {19, 1, false, true, 1337},  // 3
-    {19, 2, true, true, 1337},   // 4
-    {9, 1, false, false, 1137},  // 5
-    {9, 2, true, false, 1137},   // 6
-    {19, 1, false, false, 1337}, // 7
-    {19, 2, true, false, 1337},  // 8
-    {59, 1, false, true, 1237},  // 9
-    {59, 2, true, true, 1237},   // 10
-    {99, 1, false, true, 1437},  // 11
-    {99, 2, true, true, 1437},   // 12
-    {59, 1, false, false, 1237}, // 13
-    {59, 2, true, false, 1237},  // 14
-    {99, 1, false, false, 1437}, // 15
-    {99, 2, true, false, 1437},  // 16
-    {599, 1, false, true, 1337}, // 17
-    {599, 2, true, true, 1337},  // 18
-    {999, 1, false, true, 1537}, // 19
-    {999, 2, true, true, 1537},  // 20
-    {599, 1, false, false, 1337},// 21
-    {599, 2, true, false, 1337}, // 22
-    {999, 1, false, false, 1537},// 23
-    {999, 2, true, false, 1537}, // 24
+    {9, 1, false, true, 1137},    // 1
+    {9, 2, true, true, 1137},     // 2
+    {19, 1, false, true, 1337},   // 3
+    {19, 2, true, true, 1337},    // 4
+    {9, 1, false, false, 1137},   // 5
+    {9, 2, true, false, 1137},    // 6
+    {19, 1, false, false, 1337},  // 7
+    {19, 2, true, false, 1337},   // 8
+    {59, 1, false, true, 1237},   // 9
+    {59, 2, true, true, 1237},    // 10
+    {99, 1, false, true, 1437},   // 11
+    {99, 2, true, true, 1437},    // 12
+    {59, 1, false, false, 1237},  // 13
+    {59, 2, true, false, 1237},   // 14
+    {99, 1, false, false, 1437},  // 15
+    {99, 2, true, false, 1437},   // 16
+    {599, 1, false, true, 1337},  // 17
+    {599, 2, true, true, 1337},   // 18
+    {999, 1, false, true, 1537},  // 19
+    {999, 2, true, true, 1537},   // 20
+    {599, 1, false, false, 1337}, // 21
+    {599, 2, true, false, 1337},  // 22
+    {999, 1, false, false, 1537}, // 23
+    {999, 2, true, false, 1537},  // 24
 }};
 
 // The level a game is played at: one above 24 plays the last, one below 1

@@ -18,7 +18,8 @@ int lireReponse(const QString &texte)
 {
     int valeur = 0;
     if (!toolkit::essayerLireEntier(texte, valeur))
-        throw toolkit::Erreur(QStringLiteral("« %1 » n'est pas un nombre entier. Écris seulement des chiffres.").arg(texte));
+        throw toolkit::Erreur(
+            QStringLiteral("« %1 » n'est pas un nombre entier. Écris seulement des chiffres.").arg(texte));
     return valeur;
 }
 
@@ -39,10 +40,7 @@ void TForm1::Edit1Change()
         afficherNombre(lireReponse(Edit1->text()));
 }
 
-void TForm1::Edit1DblClick()
-{
-    Edit1->clear();
-}
+void TForm1::Edit1DblClick() { Edit1->clear(); }
 
 void TForm1::Image2Click()
 {

@@ -6,10 +6,7 @@
 #include "media/ressources.h"
 #include "media/son.h"
 
-void TForm1::chargerImage(toolkit::TImage *image, const QString &nom)
-{
-    image->setPicture(media::image(nom));
-}
+void TForm1::chargerImage(toolkit::TImage *image, const QString &nom) { image->setPicture(media::image(nom)); }
 
 void TForm1::jouerSon(const QString &nom)
 {

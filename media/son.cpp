@@ -130,8 +130,7 @@ std::optional<Wav> lireWav(const QByteArray &fichier)
             const quint32 frequence = lire32(donnees + 4);
             const quint16 bits = lire16(donnees + 14);
             // WAVE_FORMAT_EXTENSIBLE carries the real coding in its sub-format.
-            const bool pcm = codage == 1
-                || (codage == 0xFFFE && taille >= 26 && lire16(donnees + 24) == 1);
+            const bool pcm = codage == 1 || (codage == 0xFFFE && taille >= 26 && lire16(donnees + 24) == 1);
             if (!pcm)
                 return std::nullopt;
             Wav lu;
@@ -238,9 +237,12 @@ private:
             fermer();
             return false;
         }
-        const bool atteint = attendre([&] { return p_.pa_context_get_state(contexte_) == PA_CONTEXT_READY
-                                                || !PA_CONTEXT_IS_GOOD(p_.pa_context_get_state(contexte_)); },
-                                      QDeadlineTimer(5s));
+        const bool atteint = attendre(
+            [&] {
+                return p_.pa_context_get_state(contexte_) == PA_CONTEXT_READY
+                       || !PA_CONTEXT_IS_GOOD(p_.pa_context_get_state(contexte_));
+            },
+            QDeadlineTimer(5s));
         if (prete())
             return true;
         if (atteint)
@@ -321,7 +323,7 @@ private:
     bool fluxBon() const
     {
         return p_.pa_stream_get_state(flux_) == PA_STREAM_READY
-            && p_.pa_context_get_state(c_.contexte()) == PA_CONTEXT_READY;
+               && p_.pa_context_get_state(c_.contexte()) == PA_CONTEXT_READY;
     }
 
     const Pulse &p_;
@@ -363,10 +365,7 @@ LecteurSon *lecteurInstalle = nullptr;
 
 } // namespace
 
-std::unique_ptr<LecteurSon> creerLecteurPulse()
-{
-    return std::make_unique<LecteurPulse>();
-}
+std::unique_ptr<LecteurSon> creerLecteurPulse() { return std::make_unique<LecteurPulse>(); }
 
 LecteurSon &lecteurSon()
 {
@@ -376,9 +375,6 @@ LecteurSon &lecteurSon()
     return *pulse;
 }
 
-void installerLecteurSon(LecteurSon *l)
-{
-    lecteurInstalle = l;
-}
+void installerLecteurSon(LecteurSon *l) { lecteurInstalle = l; }
 
 } // namespace media

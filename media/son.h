@@ -13,8 +13,8 @@ public:
     virtual void jouer(const QByteArray &wav) = 0;
 };
 
-LecteurSon &lecteurSon();                 // the player in force: PulseAudio unless a test installed another
-void installerLecteurSon(LecteurSon *l);  // not owned; nullptr restores the PulseAudio player
+LecteurSon &lecteurSon();                // the player in force: PulseAudio unless a test installed another
+void installerLecteurSon(LecteurSon *l); // not owned; nullptr restores the PulseAudio player
 
 // A PulseAudio player: it opens libpulse at its first sound, connects then
 // (never starting a server: without one it returns at once, silent) and keeps

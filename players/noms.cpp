@@ -48,12 +48,11 @@ std::vector<char32_t> pointsDeCode(const QString &nom)
 bool invisible(char32_t c)
 {
     switch (QChar::category(c)) {
-    case QChar::Other_Format:       // zero-width spaces and joiners, direction marks, soft hyphen
-    case QChar::Separator_Line:     // U+2028
+    case QChar::Other_Format:        // zero-width spaces and joiners, direction marks, soft hyphen
+    case QChar::Separator_Line:      // U+2028
     case QChar::Separator_Paragraph: // U+2029
         return true;
-    default:
-        return QChar::isNonCharacter(c);
+    default: return QChar::isNonCharacter(c);
     }
 }
 
@@ -83,7 +82,9 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
-    if (!nomDeFichierSur(nom) || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size() > format::octetsMaxNomFichier)
+    if (!nomDeFichierSur(nom)
+        || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size()
+               > format::octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))
         return Refus::Reserve;
@@ -107,19 +108,13 @@ QString messageRefus(Refus refus)
     switch (refus) {
     case Refus::EspacesAutour:
         return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
-    case Refus::Invisible:
-        return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
-    case Refus::Sosie:
-        return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
-    default:
-        return {};
+    case Refus::Invisible: return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
+    case Refus::Sosie: return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
+    default: return {};
     }
 }
 
-QString formeInscrite(const QString &nom)
-{
-    return nom.normalized(QString::NormalizationForm_C);
-}
+QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
 
 QStringList listerInscrits(const QString &dossier)
 {

@@ -100,17 +100,15 @@ void TForm1::Edit2DblClick()
         Edit2->setFocus();
 }
 
-void TForm1::ComboBox1Change()
-{
-    chargeinfos();
-}
+void TForm1::ComboBox1Change() { chargeinfos(); }
 
 void TForm1::BitBtn1Click()
 {
     Edit1->show();
     Button3->hide();
     Image2->show();
-    if (!etat.fichierAbime && noms::nomDeFichierSur(etat.joueur) && fichiers::estFichier(etat.dossierEleves + etat.joueur))
+    if (!etat.fichierAbime && noms::nomDeFichierSur(etat.joueur)
+        && fichiers::estFichier(etat.dossierEleves + etat.joueur))
         jouer();
     etat.modeApprentissage = 0;
 }

@@ -117,7 +117,8 @@ void TForm1::ecrireNiveau()
 {
     // A level chosen from the menu reaches the file even when no results
     // line goes with it: line 2 changes, the history stays as it is.
-    if (etat.joueur == QString::fromUtf16(noms::aucunJoueur) || etat.fichierAbime || !noms::nomDeFichierSur(etat.joueur))
+    if (etat.joueur == QString::fromUtf16(noms::aucunJoueur) || etat.fichierAbime
+        || !noms::nomDeFichierSur(etat.joueur))
         return;
     const QString chemin = etat.dossierEleves + etat.joueur;
     if (!fichiers::estFichier(chemin))

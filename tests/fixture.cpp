@@ -20,10 +20,7 @@ void BoitesEnregistrees::message(QWidget *, const QString &texte)
         pendantMessage(texte);
 }
 
-void BoitesEnregistrees::erreur(QWidget *, const QString &texte)
-{
-    erreurs << texte;
-}
+void BoitesEnregistrees::erreur(QWidget *, const QString &texte) { erreurs << texte; }
 
 void SonsEnregistres::jouer(const QByteArray &wav)
 {
@@ -69,10 +66,7 @@ Banc::~Banc()
     QDir::setCurrent(ancienDossier_);
 }
 
-QString Banc::fichierEleve(const QString &nom) const
-{
-    return tmp.path() + QStringLiteral("/Eleves/MIRVO/") + nom;
-}
+QString Banc::fichierEleve(const QString &nom) const { return tmp.path() + QStringLiteral("/Eleves/MIRVO/") + nom; }
 
 QString Banc::fichierParam(const QString &nom) const
 {
@@ -87,10 +81,7 @@ void echouer(const QString &message)
         qFatal("%s", qPrintable(message));
 }
 
-bool gerer(const std::function<void()> &gestionnaire)
-{
-    return toolkit::executerGestionnaire(gestionnaire);
-}
+bool gerer(const std::function<void()> &gestionnaire) { return toolkit::executerGestionnaire(gestionnaire); }
 
 void ecrireFichier(const QString &chemin, const QByteArray &contenu)
 {

@@ -12,10 +12,7 @@
 
 // 14/03/2026 09:26 local time, then a minute more for each file in name
 // order, so that the CSV can be compared byte for byte.
-inline QDateTime dateDeLaClasse(int rang)
-{
-    return QDateTime(QDate(2026, 3, 14), QTime(9, 26)).addSecs(60 * rang);
-}
+inline QDateTime dateDeLaClasse(int rang) { return QDateTime(QDate(2026, 3, 14), QTime(9, 26)).addSecs(60 * rang); }
 
 // Copies the class into `dossier` (made with its parents).
 inline bool copierLaClasse(const QString &dossier)
@@ -59,7 +56,8 @@ inline QString popplerSur(const QString &outil, const QStringList &arguments)
 // The PDF's text, page breaks as form feeds.
 inline QString texteDuPdf(const QString &pdf)
 {
-    return popplerSur(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    return popplerSur(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }
 
 inline int pagesDuPdf(const QString &pdf)
@@ -81,12 +79,27 @@ inline QByteArray csvDeLaClasse()
     return "\xEF\xBB\xBF"
            "Élève;Niveau;Parties;Dernière partie : niveau;Dernière partie : points;Meilleur score;Parties réussies;"
            "Dernière modification;Remarque\r\n"
-           "'=2+3;1;1;1;7;7;0;" + d(0) + ";\r\n"
-           "adam;1;0;;;;0;" + d(7) + ";\r\n"
-           "Léa Martin;4;4;3;21;25;3;" + d(1) + ";\r\n"
-           "Max;30;0;;;;0;" + d(2) + ";\r\n"
-           "Noé;5;4;5;19;23;1;" + d(3) + ";\r\n"
-           "Tom;;;;;;;" + d(5) + ";Fichier abîmé : la deuxième ligne (« deux ») devrait donner le niveau en chiffres.\r\n"
-           "vide;;;;;;;" + d(8) + ";Fichier abîmé : la ligne du niveau (deuxième ligne) manque.\r\n"
-           "Zoé;2;2;2;8;21;1;" + d(6) + ";2 lignes qui ne sont pas des résultats ont été ignorées.\r\n";
+           "'=2+3;1;1;1;7;7;0;"
+           + d(0)
+           + ";\r\n"
+             "adam;1;0;;;;0;"
+           + d(7)
+           + ";\r\n"
+             "Léa Martin;4;4;3;21;25;3;"
+           + d(1)
+           + ";\r\n"
+             "Max;30;0;;;;0;"
+           + d(2)
+           + ";\r\n"
+             "Noé;5;4;5;19;23;1;"
+           + d(3)
+           + ";\r\n"
+             "Tom;;;;;;;"
+           + d(5)
+           + ";Fichier abîmé : la deuxième ligne (« deux ») devrait donner le niveau en chiffres.\r\n"
+             "vide;;;;;;;"
+           + d(8)
+           + ";Fichier abîmé : la ligne du niveau (deuxième ligne) manque.\r\n"
+             "Zoé;2;2;2;8;21;1;"
+           + d(6) + ";2 lignes qui ne sont pas des résultats ont été ignorées.\r\n";
 }

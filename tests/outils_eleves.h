@@ -82,6 +82,6 @@ inline QString nomDe(int octets)
 
 inline QString titrePour(const QString &nom, int niveau)
 {
-    return QStringLiteral(" Morvane. Tu es ") + nom + QStringLiteral(" et tu joues au niveau ") + QString::number(niveau)
-           + QLatin1Char('.');
+    return QStringLiteral(" Morvane. Tu es ") + nom + QStringLiteral(" et tu joues au niveau ")
+           + QString::number(niveau) + QLatin1Char('.');
 }

@@ -14,17 +14,14 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QTimer>
 
 namespace {
 
-QString dossierDeLaClasse(const QTemporaryDir &tmp)
-{
-    return tmp.path() + QStringLiteral("/Eleves/MIRVO");
-}
+QString dossierDeLaClasse(const QTemporaryDir &tmp) { return tmp.path() + QStringLiteral("/Eleves/MIRVO"); }
 
 // Each file under a folder with its bytes and its date of change.
 QMap<QString, QPair<QByteArray, QDateTime>> etatDuDossier(const QString &dossier)
@@ -121,7 +118,8 @@ void TestBilan::classe_data()
     constexpr int A = int(bilan::EtatFiche::Abime);
     QTest::addRow("nom qui ressemble à une formule") << "=2+3" << L << 1 << 1 << "1:7" << 7 << 0 << false << 0;
     QTest::addRow("historique vide") << "adam" << L << 1 << 0 << "" << -1 << 0 << false << 0;
-    QTest::addRow("accent et espace, 21 points réussit") << "Léa Martin" << L << 4 << 4 << "3:21" << 25 << 3 << false << 0;
+    QTest::addRow("accent et espace, 21 points réussit")
+        << "Léa Martin" << L << 4 << 4 << "3:21" << 25 << 3 << false << 0;
     QTest::addRow("niveau hors du tableau") << "Max" << L << 30 << 0 << "" << -1 << 0 << false << 0;
     QTest::addRow("trois parties de suite sans réussir") << "Noé" << L << 5 << 4 << "5:19" << 23 << 1 << true << 0;
     QTest::addRow("niveau illisible") << "Tom" << A << 0 << 0 << "" << -1 << 0 << false << 0;
@@ -214,7 +212,8 @@ void TestBilan::grosFichiers()
     QCOMPARE(longue.meilleurScore(), 29);
     QCOMPARE(longue.reussies(), 200000 / 30 * 9); // 21 to 29 in each 30
 
-    const bilan::Fiche abimee = bilan::analyserFichier(QStringLiteral("X"), "*_*\r\n" + QByteArray(3'000'000, '9') + "x\r\n");
+    const bilan::Fiche abimee =
+        bilan::analyserFichier(QStringLiteral("X"), "*_*\r\n" + QByteArray(3'000'000, '9') + "x\r\n");
     QCOMPARE(abimee.etat, bilan::EtatFiche::Abime);
     QVERIFY2(abimee.remarque().size() < 200, qPrintable(abimee.remarque().left(300)));
 }
@@ -231,16 +230,26 @@ void TestBilan::celluleCsv_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("cellule");
-    QTest::addRow("ordinaire") << "Léa Martin" << "Léa Martin";
-    QTest::addRow("=") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
-    QTest::addRow("+") << "+33 6" << "'+33 6";
-    QTest::addRow("-") << "-2" << "'-2";
-    QTest::addRow("@") << "@SOMME(A1)" << "'@SOMME(A1)";
-    QTest::addRow("tabulation") << "\t=1" << "'\t=1";
-    QTest::addRow("point-virgule") << "a;b" << "\"a;b\"";
-    QTest::addRow("saut de ligne") << "a\nb" << "\"a\nb\"";
-    QTest::addRow("signe au milieu") << "Jean-Paul" << "Jean-Paul";
-    QTest::addRow("vide") << "" << "";
+    QTest::addRow("ordinaire") << "Léa Martin"
+                               << "Léa Martin";
+    QTest::addRow("=") << "=HYPERLINK(\"x\")"
+                       << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::addRow("+") << "+33 6"
+                       << "'+33 6";
+    QTest::addRow("-") << "-2"
+                       << "'-2";
+    QTest::addRow("@") << "@SOMME(A1)"
+                       << "'@SOMME(A1)";
+    QTest::addRow("tabulation") << "\t=1"
+                                << "'\t=1";
+    QTest::addRow("point-virgule") << "a;b"
+                                   << "\"a;b\"";
+    QTest::addRow("saut de ligne") << "a\nb"
+                                   << "\"a\nb\"";
+    QTest::addRow("signe au milieu") << "Jean-Paul"
+                                     << "Jean-Paul";
+    QTest::addRow("vide") << ""
+                          << "";
 }
 
 void TestBilan::celluleCsv()
@@ -272,9 +281,9 @@ void TestBilan::pdf()
         QVERIFY2(pages[1].contains(f.nom) || pages[2].contains(f.nom), qPrintable(f.nom));
     }
     // Every level played or reached, in the table and in the charts.
-    for (const char *niveau : {"niveau 3 : 21 points", "niveau 5 : 19 points", "Niveau 4", "Niveau 5", "Niveau 1",
-                               "Niveau 2", "Niveau 3", "passage au niveau suivant", "Aucune partie enregistrée.",
-                               "Fichier abîmé"})
+    for (const char *niveau :
+         {"niveau 3 : 21 points", "niveau 5 : 19 points", "Niveau 4", "Niveau 5", "Niveau 1", "Niveau 2", "Niveau 3",
+          "passage au niveau suivant", "Aucune partie enregistrée.", "Fichier abîmé"})
         QVERIFY2(texte.contains(QString::fromUtf8(niveau)), niveau);
     for (int p = 1; p <= 3; ++p)
         QVERIFY2(pages[p - 1].contains(QStringLiteral("Page %1 / 3").arg(p)), qPrintable(pages[p - 1]));

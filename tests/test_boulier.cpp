@@ -79,10 +79,7 @@ QString aLaBarre(const Banc &b, const QString &prefixe)
     return r;
 }
 
-QStringList compteurs(const Banc &b)
-{
-    return {b->Label8->caption(), b->Label9->caption(), b->Label10->caption()};
-}
+QStringList compteurs(const Banc &b) { return {b->Label8->caption(), b->Label9->caption(), b->Label10->caption()}; }
 
 // The exercise screen in view, as once the welcome screen is gone, so that a
 // click lands where the pupil sees the beads.
@@ -392,23 +389,17 @@ void TestBoulier::cheminsDuClic()
     const QPoint centre = p->mapTo(&b.f(), p->rect().center());
     QCOMPARE(b->childAt(centre), p);
     switch (voie) {
-    case ClicFenetre:
-        QTest::mouseClick(w, Qt::LeftButton, {}, centre);
-        break;
+    case ClicFenetre: QTest::mouseClick(w, Qt::LeftButton, {}, centre); break;
     case AppuiRelacheFenetre:
         QTest::mousePress(w, Qt::LeftButton, {}, centre);
         QTest::mouseRelease(w, Qt::LeftButton, {}, centre);
         break;
-    case ClicWidget:
-        QTest::mouseClick(p, Qt::LeftButton);
-        break;
+    case ClicWidget: QTest::mouseClick(p, Qt::LeftButton); break;
     case AppuiRelacheWidget:
         QTest::mousePress(p, Qt::LeftButton);
         QTest::mouseRelease(p, Qt::LeftButton);
         break;
-    case BoutonDroit:
-        QTest::mouseClick(w, Qt::RightButton, {}, centre);
-        break;
+    case BoutonDroit: QTest::mouseClick(w, Qt::RightButton, {}, centre); break;
     case RelacheAilleurs:
         QTest::mousePress(w, Qt::LeftButton, {}, centre);
         QTest::mouseMove(w, centre - QPoint(100, 0));
@@ -694,7 +685,8 @@ void TestBoulier::imageDuBoulier()
     }
     // Where the hundreds' upper beads rested, the rod shows again: the
     // window draws the beads where they are now.
-    const QPoint videCenta(origine.x() + tiges[0] / 2, b->Panel2->mapTo(&b.f(), QPoint(0, tableBoules[5].haut + 20)).y());
+    const QPoint videCenta(origine.x() + tiges[0] / 2,
+                           b->Panel2->mapTo(&b.f(), QPoint(0, tableBoules[5].haut + 20)).y());
     QVERIFY(!estBoule(vue.pixel(videCenta)));
     QVERIFY(estTige(vue.pixel(videCenta)));
     // And the hundreds' rod holds 12 by the table: bead 3 rests low.
@@ -712,7 +704,9 @@ void TestBoulier::clicAussitotVisible()
     QVERIFY(cliquer(b, QStringLiteral("centa6")));
     QCoreApplication::processEvents();
     const QImage vue = b->screen()->grabWindow(b->winId()).toImage();
-    const auto point = [&b](int y) { return b->Panel2->mapTo(&b.f(), QPoint(gaucheDeTige(QStringLiteral("centa")) + 45, y)); };
+    const auto point = [&b](int y) {
+        return b->Panel2->mapTo(&b.f(), QPoint(gaucheDeTige(QStringLiteral("centa")) + 45, y));
+    };
     const LigneBoule &six = tableBoules[5];
     const LigneBoule &sept = tableBoules[6];
     QVERIFY(estBoule(vue.pixel(point(six.haut + 31))));

@@ -54,11 +54,8 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            ++n;
-            break;
-        default:
-            break;
+        case QEvent::MouseButtonDblClick: ++n; break;
+        default: break;
         }
         return false;
     }
@@ -171,10 +168,7 @@ QStringList lignes(const Banc &b, const QString &nom)
 // Events a screen reader would be sent, recorded.
 QList<std::pair<QAccessible::Event, QObject *>> evenements;
 void noterEvenement(QAccessibleEvent *e) { evenements.append({e->type(), e->object()}); }
-bool annonce(QAccessible::Event type, QObject *objet)
-{
-    return evenements.contains(std::pair{type, objet});
-}
+bool annonce(QAccessible::Event type, QObject *objet) { return evenements.contains(std::pair{type, objet}); }
 
 } // namespace
 
@@ -228,19 +222,57 @@ void TestClavier::cheminsSurLeBoulier_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("valeur");
     QTest::addColumn<QString>("unites"); // the units rod's counter
-    QTest::newRow("départ") << "" << "unite6" << "0" << "0";
-    QTest::newRow("bord droit") << "d" << "unite6" << "0" << "0";
-    QTest::newRow("bord du haut") << "h" << "unite6" << "0" << "0";
-    QTest::newRow("bord gauche") << "ggg" << "centa6" << "0" << "0";
-    QTest::newRow("bord du bas") << "bbbbbbbb" << "unite5" << "0" << "0";
-    QTest::newRow("garde sa place") << "bbbgg" << "centa2" << "0" << "0";
-    QTest::newRow("et revient") << "bbbggdd" << "unite2" << "0" << "0";
-    QTest::newRow("boule haute contre la barre") << "be" << "unite7" << "5" << "5";
-    QTest::newRow("boule haute du haut") << "e" << "unite6" << "10" << "10";
-    QTest::newRow("boule basse") << "bbbbe" << "unite3" << "3" << "3";
-    QTest::newRow("boule basse, aller et retour") << "bbbee" << "unite2" << "1" << "1";
-    QTest::newRow("deux tiges") << "bbegbbbe" << "dizai4" << "41" << "1";
-    QTest::newRow("le nombre 739") << cheminPour(739) << "centa2" << "739" << "9";
+    QTest::newRow("départ") << ""
+                            << "unite6"
+                            << "0"
+                            << "0";
+    QTest::newRow("bord droit") << "d"
+                                << "unite6"
+                                << "0"
+                                << "0";
+    QTest::newRow("bord du haut") << "h"
+                                  << "unite6"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("bord gauche") << "ggg"
+                                 << "centa6"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("bord du bas") << "bbbbbbbb"
+                                 << "unite5"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("garde sa place") << "bbbgg"
+                                    << "centa2"
+                                    << "0"
+                                    << "0";
+    QTest::newRow("et revient") << "bbbggdd"
+                                << "unite2"
+                                << "0"
+                                << "0";
+    QTest::newRow("boule haute contre la barre") << "be"
+                                                 << "unite7"
+                                                 << "5"
+                                                 << "5";
+    QTest::newRow("boule haute du haut") << "e"
+                                         << "unite6"
+                                         << "10"
+                                         << "10";
+    QTest::newRow("boule basse") << "bbbbe"
+                                 << "unite3"
+                                 << "3"
+                                 << "3";
+    QTest::newRow("boule basse, aller et retour") << "bbbee"
+                                                  << "unite2"
+                                                  << "1"
+                                                  << "1";
+    QTest::newRow("deux tiges") << "bbegbbbe"
+                                << "dizai4"
+                                << "41"
+                                << "1";
+    QTest::newRow("le nombre 739") << cheminPour(739) << "centa2"
+                                   << "739"
+                                   << "9";
 }
 
 void TestClavier::cheminsSurLeBoulier()
@@ -254,7 +286,7 @@ void TestClavier::cheminsSurLeBoulier()
     QFETCH(QString, unites);
     Banc b;
     actif(b);
-    partieAuClavier(b, 19); // numbers to 999, the value label shown
+    partieAuClavier(b, 19);   // numbers to 999, the value label shown
     b->MenuItem10->trigger(); // the rod counters
     touches(chemin);
     QCOMPARE(nomDuFocus(), focus);
@@ -334,8 +366,7 @@ void TestClavier::partiesAuClavier()
         b->Timer2Timer();
     QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois."));
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
-    QCOMPARE(lignes(b, QStringLiteral("Zoé")),
-             (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 22 points."}));
+    QCOMPARE(lignes(b, QStringLiteral("Zoé")), (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 22 points."}));
 
     // "Continuer": level 2, where the abacus shows and the pupil types.
     touche(Qt::Key_Return);
@@ -494,7 +525,8 @@ void TestClavier::lecteurDEcran()
         QVERIFY(i->actionInterface());
         QCOMPARE(i->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessibleInterface *bouleA = QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite7")));
+    QAccessibleInterface *bouleA =
+        QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite7")));
     QCOMPARE(bouleA->role(), QAccessible::Button);
     QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, au repos"));
     // "press" moves the bead as a click does.
@@ -514,7 +546,8 @@ void TestClavier::lecteurDEcran()
     QVERIFY(etat.nombrePropose != n);
     QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(etat.nombrePropose));
     QVERIFY(annonce(QAccessible::NameChanged, b->Label6));
-    QVERIFY(QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
+    QVERIFY(
+        QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
     QVERIFY(annonce(QAccessible::NameChanged, b->gauge));
 
     // The end of the game.

@@ -55,18 +55,22 @@ void TestCommande::commande_data()
     QTest::addRow("--help") << false << QStringList{"--help"} << 0 << aide << "";
     QTest::addRow("-h") << false << QStringList{"-h"} << 0 << aide << "";
     QTest::addRow("l'aide dit --bilan") << false << QStringList{"--help"} << 0
-                                        << "--bilan FICHIER     Écrit le bilan de la classe dans FICHIER" << "";
-    QTest::addRow("--version") << false << QStringList{"--version"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n")
-                               << "";
+                                        << "--bilan FICHIER     Écrit le bilan de la classe dans FICHIER"
+                                        << "";
+    QTest::addRow("--version") << false << QStringList{"--version"} << 0
+                               << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("-v") << false << QStringList{"-v"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("--bilan .csv") << true << QStringList{"--bilan", "classe.csv"} << 0
-                                  << "Bilan de 8 élève(s) écrit dans « classe.csv »." << "";
-    QTest::addRow("--bilan=.pdf") << true << QStringList{"--bilan=classe.pdf"} << 0 << "classe.pdf" << "";
+                                  << "Bilan de 8 élève(s) écrit dans « classe.csv »."
+                                  << "";
+    QTest::addRow("--bilan=.pdf") << true << QStringList{"--bilan=classe.pdf"} << 0 << "classe.pdf"
+                                  << "";
     QTest::addRow("autre extension") << true << QStringList{"--bilan", "classe.txt"} << 2 << ""
                                      << "Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « classe.txt ».";
     QTest::addRow("fichier manquant") << true << QStringList{"--bilan"} << 2 << ""
                                       << "Il manque le nom du fichier après --bilan";
-    QTest::addRow("option inconnue") << true << QStringList{"--bulletin"} << 2 << "" << "Option inconnue : bulletin.";
+    QTest::addRow("option inconnue") << true << QStringList{"--bulletin"} << 2 << ""
+                                     << "Option inconnue : bulletin.";
     QTest::addRow("argument en trop") << true << QStringList{"--bilan", "a.csv", "b.csv"} << 2 << ""
                                       << "Argument inattendu : « b.csv ».";
     QTest::addRow("pas de dossier d'élèves") << false << QStringList{"--bilan", "classe.csv"} << 1 << ""

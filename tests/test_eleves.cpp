@@ -279,7 +279,9 @@ void TestEleves::parametresRemplaces()
 {
     // No results file but an old parameters file: registration writes the
     // defaults over it.
-    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Param/Zoé.param"), "non\r\n9\r\nautre chose, plus long\r\n"); });
+    Banc b([] {
+        ecrireFichier(QStringLiteral("Eleves/MIRVO/Param/Zoé.param"), "non\r\n9\r\nautre chose, plus long\r\n");
+    });
     inscrire(b, QStringLiteral("Zoé"));
     QCOMPARE(lireTout(b.fichierParam(QStringLiteral("Zoé"))), parametres);
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), nouveauFichier);
@@ -301,7 +303,10 @@ void TestEleves::doubleClicSurLeNom()
 
 void TestEleves::saisieDansLaListe()
 {
-    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), crlf({"*_*", "5", "Tes résultats :", "Niveau 5 : 9 points."})); });
+    Banc b([] {
+        ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"),
+                      crlf({"*_*", "5", "Tes résultats :", "Niveau 5 : 9 points."}));
+    });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nNiveau 5 : 9 points."));
 
@@ -354,7 +359,10 @@ void TestEleves::boutonJouer()
 
 void TestEleves::autreJoueur()
 {
-    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), crlf({"*_*", "4", "Tes résultats :", "Niveau 3 : 22 points."})); });
+    Banc b([] {
+        ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"),
+                      crlf({"*_*", "4", "Tes résultats :", "Niveau 3 : 22 points."}));
+    });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     b->Entree->hide();
     b->Fini->show();

@@ -222,8 +222,8 @@ void TestExercices::niveaux()
         QVERIFY(b->BitBtn5->isHidden());
         QCOMPARE(!b->Edit1->isHidden(), saisieVisible);
         QCOMPARE(!b->Label2->isHidden(), !valeurVisible); // not yet
-        QCOMPARE(b->Timer2->interval(), 997);              // not yet
-        QVERIFY(b->Entree->isVisible());                   // the box comes before the welcome screen goes
+        QCOMPARE(b->Timer2->interval(), 997);             // not yet
+        QVERIFY(b->Entree->isVisible());                  // the box comes before the welcome screen goes
         QVERIFY(b->CommenceImg->isHidden());
     };
     b->jouer();
@@ -254,7 +254,8 @@ void TestExercices::niveaux()
     QCOMPARE(b->Timer2->timerType(), Qt::PreciseTimer);
     b->Timer2->start(24 * 3600 * 1000);
     for (int i = 0; i < 10; ++i) {
-        QVERIFY2(etat.nombrePropose >= 1 && etat.nombrePropose <= borneMax, qPrintable(QString::number(etat.nombrePropose)));
+        QVERIFY2(etat.nombrePropose >= 1 && etat.nombrePropose <= borneMax,
+                 qPrintable(QString::number(etat.nombrePropose)));
         QCOMPARE(etat.tirage, etat.nombrePropose);
         QCOMPARE(valeurDuBoulier(b), type == 2 ? etat.nombrePropose : 0);
         QCOMPARE(!b->Label2->isHidden(), type == 1 && valeurVisible);
@@ -728,7 +729,7 @@ void TestExercices::apprentissage()
     Banc b(eleves({{"Zoé", 4}}));
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
-    commencer(b); // a game of reading: beads that take no clicks
+    commencer(b);            // a game of reading: beads that take no clicks
     b->MenuItem6->trigger(); // back to the welcome screen
     QVERIFY(!b->Timer2->isActive());
     b.sons.joues.clear();

@@ -59,7 +59,8 @@ void TestFenetre::demarrage()
     QCOMPARE(auDessus({800, 560}), b->Entree); // over the megaphone
     QVERIFY(b->Fini->isHidden());
     QVERIFY(b->Panel2->isVisible());
-    QCOMPARE(b->Label5->caption(), QStringLiteral("Nombre de niveaux disponibles : 24.\rPassage au niveau suivant : 21 points."));
+    QCOMPARE(b->Label5->caption(),
+             QStringLiteral("Nombre de niveaux disponibles : 24.\rPassage au niveau suivant : 21 points."));
     QCOMPARE(b->Label5->text().count(QLatin1Char('\n')), 1);
     QVERIFY(b->Label5->height() > 30); // two lines, sized to its text
     QVERIFY(!b->CommenceImg->picture().isNull());
@@ -192,7 +193,8 @@ void TestFenetre::aPropos()
     QVERIFY(texte.section(QLatin1Char('\r'), 1, 1).contains(QLatin1Char('@')));
     // The last line is the project's version, the one the package carries.
     QCOMPARE(texte.section(QLatin1Char('\r'), 2), QStringLiteral("Version " TAVELUNE_VERSION));
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(QStringLiteral(TAVELUNE_VERSION)).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(QStringLiteral(TAVELUNE_VERSION)).hasMatch());
 }
 
 void TestFenetre::erreurDansUnGestionnaire()

@@ -33,8 +33,7 @@ QImage image(Banc &b) { return b->gauge->grab().toImage(); }
 QImage aLEcran(Banc &b)
 {
     const QImage vue = b->screen()->grabWindow(b->winId()).toImage();
-    return vue.copy(QRect(b->gauge->mapTo(&b.f(), QPoint(0, 0)), b->gauge->size()))
-        .convertToFormat(image(b).format());
+    return vue.copy(QRect(b->gauge->mapTo(&b.f(), QPoint(0, 0)), b->gauge->size())).convertToFormat(image(b).format());
 }
 
 QColor px(const QImage &im, int x, int y) { return QColor(im.pixel(x, y)); }
@@ -174,8 +173,10 @@ void TestJauge::score()
     QVERIFY(nGris > 30);
     QVERIFY(encre.isValid());
     // Centred on the gauge.
-    QVERIFY2(std::abs(encre.center().x() - im.width() / 2) <= 3, qPrintable(QStringLiteral("x %1").arg(encre.center().x())));
-    QVERIFY2(std::abs(encre.center().y() - im.height() / 2) <= 10, qPrintable(QStringLiteral("y %1").arg(encre.center().y())));
+    QVERIFY2(std::abs(encre.center().x() - im.width() / 2) <= 3,
+             qPrintable(QStringLiteral("x %1").arg(encre.center().x())));
+    QVERIFY2(std::abs(encre.center().y() - im.height() / 2) <= 10,
+             qPrintable(QStringLiteral("y %1").arg(encre.center().y())));
     // Digits of a 48-point face on a 96-dpi screen stand some 45 pixels tall.
     QVERIFY2(encre.height() >= 38 && encre.height() <= 54, qPrintable(QString::number(encre.height())));
 

@@ -141,11 +141,11 @@ void TestMedia::sons()
     QCOMPARE(le32(wav, 4), quint32(wav.size() - 8));
     QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
     QCOMPARE(le32(wav, 16), 16u);
-    QCOMPARE(le16(wav, 20), quint16(1));     // PCM
-    QCOMPARE(le16(wav, 22), quint16(1));     // mono
+    QCOMPARE(le16(wav, 20), quint16(1)); // PCM
+    QCOMPARE(le16(wav, 22), quint16(1)); // mono
     QCOMPARE(le32(wav, 24), 44100u);
-    QCOMPARE(le32(wav, 28), 88200u);         // bytes per second
-    QCOMPARE(le16(wav, 32), quint16(2));     // bytes per frame
+    QCOMPARE(le32(wav, 28), 88200u);     // bytes per second
+    QCOMPARE(le16(wav, 32), quint16(2)); // bytes per frame
     QCOMPARE(le16(wav, 34), quint16(16));
     QCOMPARE(wav.mid(36, 4), QByteArray("data"));
     QCOMPARE(le32(wav, 40), 2 * echantillons);

@@ -88,10 +88,7 @@ private slots:
     void fuiteSignalee();
 };
 
-void TestPannes::cleanup()
-{
-    remettreEtatInitial();
-}
+void TestPannes::cleanup() { remettreEtatInitial(); }
 
 void TestPannes::coupures_data()
 {
@@ -152,11 +149,14 @@ void TestPannes::environnement_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("message");
-    QTest::addRow("dossier en lecture seule") << QStringLiteral("lecture seule") << QStringLiteral("on ne peut pas écrire");
-    QTest::addRow("dossier disparu (clé retirée)") << QStringLiteral("disparu") << QStringLiteral("n'existe pas ou plus");
+    QTest::addRow("dossier en lecture seule")
+        << QStringLiteral("lecture seule") << QStringLiteral("on ne peut pas écrire");
+    QTest::addRow("dossier disparu (clé retirée)")
+        << QStringLiteral("disparu") << QStringLiteral("n'existe pas ou plus");
     // Under `ulimit -f` the system kills a program that writes past the
     // limit, unless it ignores SIGXFSZ.
-    QTest::addRow("limite de taille de fichier") << QStringLiteral("limite") << QStringLiteral("dépasse la taille permise");
+    QTest::addRow("limite de taille de fichier")
+        << QStringLiteral("limite") << QStringLiteral("dépasse la taille permise");
 }
 
 void TestPannes::environnement()
@@ -211,7 +211,8 @@ void TestPannes::disquePlein()
     if (!disque.monte)
         QSKIP(qPrintable(QStringLiteral("disque plein réel non essayé : ") + disque.erreur));
     const QString racine = disque.point.path();
-    const QByteArray historique = crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points."});
+    const QByteArray historique =
+        crlf({"*_*", "3", "Tes résultats :", "Niveau 2 : 25 points.", "Niveau 3 : 12 points."});
     ecrireFichier(racine + QStringLiteral("/MIRVO/Léa"), historique);
 
     Banc b([&] { QVERIFY(QFile::link(racine, QStringLiteral("Eleves"))); });
@@ -249,7 +250,8 @@ void TestPannes::disquePlein()
     inscrire(b, QStringLiteral("Noé"));
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY(QFileInfo::exists(b.fichierParam(QStringLiteral("Noé"))));
-    qInfo("disque plein (tmpfs de 256 Kio) : enregistrement refusé, fichier gardé ; inscription : aucun des deux fichiers");
+    qInfo("disque plein (tmpfs de 256 Kio) : enregistrement refusé, fichier gardé ; inscription : aucun des deux "
+          "fichiers");
 }
 
 void TestPannes::fuiteSignalee()

@@ -125,20 +125,23 @@ void TestParties::chemins_data()
     const QString adaTitre4 = titrePour(QStringLiteral("Ada"), 4);
 
     // The save events of a game, as they were.
-    QTest::addRow("fin de partie, 20 points") << Chemin([](Banc &b) { partieAda(b, 20); })
-                                              << ada("3", {"Niveau 3 : 20 points."}) << bob << adaTitre3 << 3;
-    QTest::addRow("fin de partie, 21 points") << Chemin([](Banc &b) { partieAda(b, 21); })
-                                              << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
-    QTest::addRow("fin de partie, 0 point") << Chemin([](Banc &b) { partieAda(b, 0); }) << ada("3") << bob << adaTitre3 << 3;
+    QTest::addRow("fin de partie, 20 points")
+        << Chemin([](Banc &b) { partieAda(b, 20); }) << ada("3", {"Niveau 3 : 20 points."}) << bob << adaTitre3 << 3;
+    QTest::addRow("fin de partie, 21 points")
+        << Chemin([](Banc &b) { partieAda(b, 21); }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
+    QTest::addRow("fin de partie, 0 point")
+        << Chemin([](Banc &b) { partieAda(b, 0); }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("fermeture pendant la partie, 21 points") << Chemin([](Banc &b) {
         commencerAda(b, 21);
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
+    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4
+                                                            << 4;
     QTest::addRow("Quitter pendant la partie, 7 points") << Chemin([](Banc &b) {
         commencerAda(b, 7);
         b->MenuItem4->trigger();
         QVERIFY(b->sortieDemandee());
-    }) << ada("3", {"Niveau 3 : 7 points."}) << bob << adaTitre3 << 3;
+    }) << ada("3", {"Niveau 3 : 7 points."}) << bob << adaTitre3
+                                                         << 3;
     QTest::addRow("Choisir un joueur pendant la partie, 21 points") << Chemin([](Banc &b) {
         commencerAda(b, 21);
         b->MenuItem6->trigger();
@@ -164,13 +167,15 @@ void TestParties::chemins_data()
         commencerAda(b, 21);
         b->MenuItem5->trigger();
         QVERIFY(b->close());
-    }) << ada("2", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Ada"), 2) << 2;
+    }) << ada("2", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Ada"), 2)
+                                                                   << 2;
     QTest::addRow("Continuer puis fermeture") << Chemin([](Banc &b) {
         partieAda(b, 21);
         QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
         QCOMPARE(etat.points, 21); // still held until the start picture
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
+    }) << ada("4", {"Niveau 3 : 21 points."}) << bob
+                                              << adaTitre4 << 4;
     QTest::addRow("deux parties de suite") << Chemin([](Banc &b) {
         partieAda(b, 21);
         QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
@@ -178,7 +183,8 @@ void TestParties::chemins_data()
         marquer(b, 2);
         finir(b);
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 21 points.", "Niveau 4 : 2 points."}) << bob << adaTitre4 << 4;
+    }) << ada("4", {"Niveau 3 : 21 points.", "Niveau 4 : 2 points."})
+                                           << bob << adaTitre4 << 4;
 
     // What does nothing still does nothing.
     QTest::addRow("menus sans élève choisi") << Chemin([](Banc &b) {
@@ -187,7 +193,8 @@ void TestParties::chemins_data()
         b->MenuItem6->trigger();
         QVERIFY(b.boites.messages.isEmpty());
         QVERIFY(b->close());
-    }) << ada("3") << bob << QStringLiteral("Tavelune") << 1;
+    }) << ada("3") << bob << QStringLiteral("Tavelune")
+                                             << 1;
     QTest::addRow("menus de niveau en apprentissage") << Chemin([](Banc &b) {
         choisirEleve(b, QStringLiteral("Ada"));
         QTest::mouseClick(b->BitBtn6, Qt::LeftButton);
@@ -195,14 +202,15 @@ void TestParties::chemins_data()
         b->MenuItem5->trigger();
         QVERIFY(b.boites.messages.isEmpty());
         QVERIFY(b->close());
-    }) << ada("3") << bob << QStringLiteral("Tavelune") << 3;
+    }) << ada("3") << bob << QStringLiteral("Tavelune")
+                                                      << 3;
     QTest::addRow("Niveau suivant au-delà du dernier niveau") << Chemin([](Banc &b) {
         choisirEleve(b, QStringLiteral("Max"));
         b->MenuItem9->trigger();
         QVERIFY(b.boites.messages.isEmpty());
         QVERIFY(b->close());
     }) << ada("3") << bob << titrePour(QStringLiteral("Max"), std::numeric_limits<int>::max())
-       << std::numeric_limits<int>::max();
+                                                              << std::numeric_limits<int>::max();
 
     // 1. "Sortie" during a game prepared from the menu: the welcome screen
     // came back with the clock running, and Bob, chosen there, received
@@ -219,7 +227,8 @@ void TestParties::chemins_data()
         QTest::mouseClick(b->BitBtn3, Qt::LeftButton); // "Autre joueur"
         choisirEleve(b, QStringLiteral("Bob"));
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 4 : 1 points."}) << bob << titrePour(QStringLiteral("Bob"), 5) << 5;
+    }) << ada("4", {"Niveau 4 : 1 points."}) << bob << titrePour(QStringLiteral("Bob"), 5)
+                                                                       << 5;
 
     // 2. Points outside a game: before the start picture the empty abacus
     // "showed" the 0 expected; after the hundredth tick "La suite" went on.
@@ -250,7 +259,8 @@ void TestParties::chemins_data()
         QCOMPARE(etat.points, 1);
         QCOMPARE(b.sons.joues.size(), sons);
         QVERIFY(b->close());
-    }) << ada("3", {"Niveau 3 : 1 points."}) << bob << adaTitre3 << 3;
+    }) << ada("3", {"Niveau 3 : 1 points."}) << bob << adaTitre3
+                                                           << 3;
 
     // 3. The level raised at each attempt to save, or applied to the next
     // pupil chosen.
@@ -258,7 +268,8 @@ void TestParties::chemins_data()
         partieAdaSansEnregistrement(b, 21);
         QCOMPARE(etat.niveau, 4);
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
+    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4
+                                                             << 4;
     QTest::addRow("3. Enregistrement échoué, puis deux fermetures") << Chemin([](Banc &b) {
         partieAdaSansEnregistrement(b, 21);
         disquePlein();
@@ -278,21 +289,25 @@ void TestParties::chemins_data()
         choisirEleve(b, QStringLiteral("Bob"));
         b->MenuItem6->trigger();
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 25 points."}) << bob << titrePour(QStringLiteral("Bob"), 5) << 5;
-    QTest::addRow("3. Autre élève au plus grand niveau") << Chemin([](Banc &b) {
-        partieAda(b, 25);
-        QTest::mouseClick(b->BitBtn3, Qt::LeftButton);
-        choisirEleve(b, QStringLiteral("Max"));
-        b->MenuItem6->trigger();
-        QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 25 points."}) << bob << titrePour(QStringLiteral("Max"), std::numeric_limits<int>::max())
-       << std::numeric_limits<int>::max();
+    }) << ada("4", {"Niveau 3 : 25 points."}) << bob << titrePour(QStringLiteral("Bob"), 5)
+                                                                   << 5;
+    QTest::addRow("3. Autre élève au plus grand niveau")
+        << Chemin([](Banc &b) {
+               partieAda(b, 25);
+               QTest::mouseClick(b->BitBtn3, Qt::LeftButton);
+               choisirEleve(b, QStringLiteral("Max"));
+               b->MenuItem6->trigger();
+               QVERIFY(b->close());
+           })
+        << ada("4", {"Niveau 3 : 25 points."}) << bob
+        << titrePour(QStringLiteral("Max"), std::numeric_limits<int>::max()) << std::numeric_limits<int>::max();
     QTest::addRow("3. Enregistrement échoué, autre élève, fermeture") << Chemin([](Banc &b) {
         partieAdaSansEnregistrement(b, 21);
         QTest::mouseClick(b->BitBtn3, Qt::LeftButton);
         choisirEleve(b, QStringLiteral("Bob"));
         QVERIFY(b->close());
-    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Bob"), 5) << 5;
+    }) << ada("4", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Bob"), 5)
+                                                                      << 5;
 
     // 4. A level menu right after a recorded game changed the level in
     // memory only.
@@ -300,12 +315,14 @@ void TestParties::chemins_data()
         partieAda(b, 21);
         b->MenuItem9->trigger();
         QVERIFY(b->close());
-    }) << ada("5", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Ada"), 5) << 5;
+    }) << ada("5", {"Niveau 3 : 21 points."}) << bob << titrePour(QStringLiteral("Ada"), 5)
+                                                                    << 5;
     QTest::addRow("4. Niveau précédent sans point") << Chemin([](Banc &b) {
         choisirEleve(b, QStringLiteral("Ada"));
         b->MenuItem5->trigger();
         QVERIFY(b->close());
-    }) << ada("2") << bob << titrePour(QStringLiteral("Ada"), 2) << 2;
+    }) << ada("2") << bob << titrePour(QStringLiteral("Ada"), 2)
+                                                    << 2;
 
     // 5. The list completed a name by itself.
     QTest::addRow("5. Qui joue ? tel que tapé") << Chemin([](Banc &b) {
@@ -316,7 +333,8 @@ void TestParties::chemins_data()
         QCOMPARE(etat.joueur, QStringLiteral("Léa"));
         QVERIFY(!b->BitBtn1->isEnabled());
         QVERIFY(b->close());
-    }) << ada("3") << bob << QStringLiteral("Tavelune") << 1;
+    }) << ada("3") << bob << QStringLiteral("Tavelune")
+                                                << 1;
 
     // 7. A damaged file chosen after a readable one: "Jouer" stayed enabled,
     // the pupil played at the other's level and the save emptied the history.
@@ -344,7 +362,8 @@ void TestParties::chemins_data()
         commencer(b);
         marquer(b, 1);
         finir(b);
-    }) << ada("3") << crlf({"*_*", "5", T, "Niveau 5 : 1 points."}) << titrePour(QStringLiteral("Bob"), 5) << 5;
+    }) << ada("3") << crlf({"*_*", "5", T, "Niveau 5 : 1 points."})
+                                                             << titrePour(QStringLiteral("Bob"), 5) << 5;
 }
 
 void TestParties::chemins()

@@ -68,10 +68,7 @@ private slots:
     void panneAuMilieu();
 };
 
-void TestResultats::cleanup()
-{
-    fichiers::auMilieuDeLEcriture = nullptr;
-}
+void TestResultats::cleanup() { fichiers::auMilieuDeLEcriture = nullptr; }
 
 void TestResultats::chargerPuisEnregistrer_data()
 {
@@ -273,12 +270,16 @@ void TestResultats::corpsGardeALOctet()
     // UTF-8 would turn into U+FFFD. A save keeps each such line as loaded,
     // byte for byte, whether or not the pupil edited the box.
     const QByteArray corps = QByteArray("Tes résultats :\r\n")
-                             + "Niveau 1 : 5 points.\xe2\x80\xa9" "Bravo\r\n"  // U+2029
-                             + "A\xef\xb7\x90" "B\xef\xb7\x91" "C\r\n"    // U+FDD0, U+FDD1
+                             + "Niveau 1 : 5 points.\xe2\x80\xa9"
+                               "Bravo\r\n" // U+2029
+                             + "A\xef\xb7\x90"
+                               "B\xef\xb7\x91"
+                               "C\r\n" // U+FDD0, U+FDD1
                              + "Octets \xff\xfe pas UTF-8\r\n"
-                             + "Ligne\xe2\x80\xa8s\xc3\xa9par\xc3\xa9" "e et\xc2\xa0ins\xc3\xa9" "cable\r\n" // U+2028, U+00A0
-                             + "\r\n"
-                             + "Niveau 2 : 12 points.\r\n";
+                             + "Ligne\xe2\x80\xa8s\xc3\xa9par\xc3\xa9"
+                               "e et\xc2\xa0ins\xc3\xa9"
+                               "cable\r\n" // U+2028, U+00A0
+                             + "\r\n" + "Niveau 2 : 12 points.\r\n";
     const QByteArray avant = "*_*\r\n2\r\n" + corps;
     QFETCH(bool, modifie);
     Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), avant); });
@@ -293,7 +294,8 @@ void TestResultats::corpsGardeALOctet()
     commencerPartie(b);
     etat.points = 9;
     QVERIFY(b->close());
-    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
+             "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
     QVERIFY(b.boites.erreurs.isEmpty());
 }
 
@@ -389,7 +391,8 @@ void TestResultats::echecEnregistrement()
     } else if (panne == QLatin1String("crochet")) {
         fichiers::auMilieuDeLEcriture = [] { throw toolkit::Erreur(QStringLiteral("Le disque est plein.")); };
     } else {
-        QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(
+            QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
         QFile essai(dossier + QStringLiteral("/essai"));
         if (essai.open(QIODevice::WriteOnly)) {
             essai.remove();
@@ -421,7 +424,8 @@ void TestResultats::echecEnregistrement()
         QVERIFY(QFileInfo(fichier).isDir());
     else
         QCOMPARE(lireTout(fichier), avant);
-    QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System), (panne == QLatin1String("dossier") ? QStringList{} : QStringList{"Zoé"}));
+    QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (panne == QLatin1String("dossier") ? QStringList{} : QStringList{"Zoé"}));
 
     // Once the cause is gone, the next save event records the game.
     fichiers::auMilieuDeLEcriture = nullptr;

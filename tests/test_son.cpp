@@ -59,8 +59,8 @@ public:
         parec_.setStandardOutputFile(chemin_);
         parec_.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
                      {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                      QStringLiteral("--rate=44100"), QStringLiteral("--latency-msec=20")});
+                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
+                      QStringLiteral("--latency-msec=20")});
     }
     ~Ecoute()
     {

@@ -80,11 +80,12 @@ void TestTirage::jamaisUnDesTroisDerniers()
     for (int tour = 0; tour < 40; ++tour) {
         for (const Niveau &ligne : tableNiveaux) {
             for (int k = 0; k < 5; ++k) {
-                const int n = tirerNombre([](int x) { return generateur.auHasard(x); }, borneMinDesNiveaux,
-                                          ligne.borneMax, m);
+                const int n =
+                    tirerNombre([](int x) { return generateur.auHasard(x); }, borneMinDesNiveaux, ligne.borneMax, m);
                 QVERIFY(n >= 1 && n <= ligne.borneMax);
                 for (std::size_t j = suite.size() >= 3 ? suite.size() - 3 : 0; j < suite.size(); ++j)
-                    QVERIFY2(suite[j] != n, qPrintable(QStringLiteral("%1 repeated at draw %2").arg(n).arg(suite.size())));
+                    QVERIFY2(suite[j] != n,
+                             qPrintable(QStringLiteral("%1 repeated at draw %2").arg(n).arg(suite.size())));
                 QCOMPARE(m.precedent3, n);
                 suite.push_back(n);
             }

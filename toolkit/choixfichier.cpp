@@ -8,7 +8,8 @@ namespace {
 
 class ChoixFichierQt final : public ChoixFichier {
 public:
-    QString fichierAEcrire(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre) override
+    QString fichierAEcrire(QWidget *parent, const QString &titre, const QString &propose,
+                           const QString &filtre) override
     {
         // The dialog is in French through the translations the program
         // installs at start.

@@ -25,10 +25,8 @@ bool toucheDeClavier(int touche)
     case Qt::Key_Down:
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: return true;
+    default: return false;
     }
 }
 

@@ -105,8 +105,8 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
     // The click comes first, and only when the pointer is still over the
     // picture; the release follows it.
-    const bool clique = event->button() == Qt::LeftButton && gaucheAppuye_
-        && rect().contains(event->position().toPoint());
+    const bool clique =
+        event->button() == Qt::LeftButton && gaucheAppuye_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         gaucheAppuye_ = false;
     if (clique)
@@ -195,8 +195,8 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    const bool clique = event->button() == Qt::LeftButton && gaucheAppuye_ && rect().contains(pos)
-        && childAt(pos) == nullptr;
+    const bool clique =
+        event->button() == Qt::LeftButton && gaucheAppuye_ && rect().contains(pos) && childAt(pos) == nullptr;
     gaucheAppuye_ = false;
     if (clique)
         emit clic();

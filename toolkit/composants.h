@@ -41,11 +41,11 @@ public:
     QString Hint;
 
 signals:
-    void appuye(Qt::MouseButton bouton);   // mouse button pressed
-    void relache(Qt::MouseButton bouton);  // mouse button released
-    void clic();                           // left press and release over the picture
-    void entree();                         // pointer enters
-    void sortie();                         // pointer leaves
+    void appuye(Qt::MouseButton bouton);  // mouse button pressed
+    void relache(Qt::MouseButton bouton); // mouse button released
+    void clic();                          // left press and release over the picture
+    void entree();                        // pointer enters
+    void sortie();                        // pointer leaves
 
 protected:
     void paintEvent(QPaintEvent *event) override;

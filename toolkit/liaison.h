@@ -14,8 +14,7 @@ namespace toolkit {
 template <class Emetteur, class Signal>
 QMetaObject::Connection lier(Emetteur *emetteur, Signal signal, QObject *contexte, std::function<void()> gestionnaire)
 {
-    return QObject::connect(emetteur, signal, contexte,
-                            [g = std::move(gestionnaire)] { executerGestionnaire(g); });
+    return QObject::connect(emetteur, signal, contexte, [g = std::move(gestionnaire)] { executerGestionnaire(g); });
 }
 
 } // namespace toolkit

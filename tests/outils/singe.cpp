@@ -83,8 +83,9 @@ private:
 
 QString texteAuHasard(QRandomGenerator &hasard)
 {
-    static const QStringList morceaux{"Zoé", "Léa", "Le\u0301a", "Lea ", "Noé", "12", "7", "0", "null", "Param",
-                                      "a/b", "..", " ", "Ève", "Lou Petit", "\u200b", "999", "-3", "x"};
+    static const QStringList morceaux{"Zoé",       "Léa",    "Le\u0301a", "Lea ", "Noé", "12", "7",
+                                      "0",         "null",   "Param",     "a/b",  "..",  " ",  "Ève",
+                                      "Lou Petit", "\u200b", "999",       "-3",   "x"};
     QString t;
     const int n = 1 + int(hasard.bounded(3));
     for (int i = 0; i < n; ++i)
@@ -98,7 +99,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const int secondes = argc > 1 ? std::atoi(argv[1]) : 30;
-    const quint32 graine = argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10)) : quint32(QDateTime::currentMSecsSinceEpoch());
+    const quint32 graine =
+        argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10)) : quint32(QDateTime::currentMSecsSinceEpoch());
     QRandomGenerator hasard(graine);
 
     QTemporaryDir dossier;
@@ -111,7 +113,7 @@ int main(int argc, char *argv[])
     TForm1 fenetre;
     fenetre.show();
     // Every menu entry but "Quitter", kept for the end.
-    const QList<QAction *> menus{fenetre.MenuItem5, fenetre.MenuItem9, fenetre.MenuItem6,
+    const QList<QAction *> menus{fenetre.MenuItem5, fenetre.MenuItem9,  fenetre.MenuItem6,
                                  fenetre.MenuItem8, fenetre.MenuItem10, fenetre.MenuItem2};
 
     Compte compte;
@@ -185,9 +187,9 @@ int main(int argc, char *argv[])
                 ++compte.clics;
             }
         } else if (choix < 70) {
-            static const int cles[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_E, Qt::Key_Z,
-                                       Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Period,
-                                       Qt::Key_Escape, Qt::Key_Down, Qt::Key_Up};
+            static const int cles[] = {Qt::Key_0,   Qt::Key_1,      Qt::Key_5,      Qt::Key_9,         Qt::Key_A,
+                                       Qt::Key_E,   Qt::Key_Z,      Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Space,
+                                       Qt::Key_Tab, Qt::Key_Period, Qt::Key_Escape, Qt::Key_Down,      Qt::Key_Up};
             QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : &fenetre;
             QTest::keyClick(cible, Qt::Key(cles[hasard.bounded(int(std::size(cles)))]));
             ++compte.touches;
@@ -238,10 +240,11 @@ int main(int argc, char *argv[])
             fautes << e.texte();
         }
     }
-    std::printf("hasard (graine %u, %d s) : %d actions (clics %d, touches %d, textes %d, réponses justes %d, "
-                "menus %d, boîtes %d), %d parties commencées, %d enregistrements, %d fichiers d'élèves tous lisibles : %s\n",
-                graine, secondes, compte.total(), compte.clics, compte.touches, compte.textes, compte.reponsesJustes,
-                compte.menus, compte.boites, partiesCommencees, enregistrements, fichiersLus, fautes.isEmpty() ? "oui" : "NON");
+    std::printf(
+        "hasard (graine %u, %d s) : %d actions (clics %d, touches %d, textes %d, réponses justes %d, "
+        "menus %d, boîtes %d), %d parties commencées, %d enregistrements, %d fichiers d'élèves tous lisibles : %s\n",
+        graine, secondes, compte.total(), compte.clics, compte.touches, compte.textes, compte.reponsesJustes,
+        compte.menus, compte.boites, partiesCommencees, enregistrements, fichiersLus, fautes.isEmpty() ? "oui" : "NON");
     for (const QString &f : fautes)
         std::printf("FAUTE : %s\n", qPrintable(f));
     return code == 0 && fautes.isEmpty() ? 0 : 1;
