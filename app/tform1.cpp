@@ -362,8 +362,22 @@ void TForm1::couvrirEcrans()
     const bool couverts = !Entree->isHidden();
     Panel2->setEnabled(!couverts);
     Fini->setEnabled(!couverts);
-    if (couverts && ComboBox1->isEnabled())
-        ComboBox1->setFocus();
+    if (couverts) {
+        if (ComboBox1->isEnabled())
+            ComboBox1->setFocus();
+        return;
+    }
+    // What the exercise screen showed while it was still covered (the start
+    // picture, the abacus in learning mode) could not take the focus then:
+    // the first of its controls in the Tab order takes it now.
+    QWidget *w = CommenceImg;
+    do {
+        if (Panel2->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    } while (w != CommenceImg);
 }
 
 void TForm1::FormCreate()
