@@ -46,11 +46,14 @@ QString titreProgression(const Fiche &fiche)
 {
     if (!fiche.lisible())
         return fiche.nom;
-    return QStringLiteral("%1 — niveau %2 — %3 parties, %4 réussies")
-        .arg(fiche.nom)
-        .arg(fiche.niveau)
-        .arg(fiche.parties.size())
-        .arg(fiche.reussies());
+    // French puts 0 and 1 in the singular: "1 partie, 0 réussie".
+    const auto accord = [](qsizetype n, const QString &mot) {
+        return QString::number(n) + QLatin1Char(' ') + mot + (n > 1 ? QStringLiteral("s") : QString());
+    };
+    // One pass of arg(): a "%3" in a pupil's name stays as typed.
+    return QStringLiteral("%1 — niveau %2 — %3, %4")
+        .arg(fiche.nom, QString::number(fiche.niveau), accord(fiche.parties.size(), QStringLiteral("partie")),
+             accord(fiche.reussies(), QStringLiteral("réussie")));
 }
 
 QString dateEnFrancais(const QDateTime &date)

@@ -36,7 +36,7 @@ import -window "$BILAN" "$ART/$SCENARIO-progression.png" || echec "capture du bi
 note "capture $ART/$SCENARIO-progression.png"
 texte=$(convert "$ART/$SCENARIO-progression.png" -colorspace Gray -resize 200% png:- | tesseract stdin stdout -l fra --psm 6 2>/dev/null | tr '\n' ' ')
 # The dashed line runs through its own caption: OCR reads its end only.
-for mot in "Noé — niveau 5 — 4 parties, 1 réussies" "au niveau suivant" "Niveau 4" "Niveau 5"; do
+for mot in "Noé — niveau 5 — 4 parties, 1 réussie" "au niveau suivant" "Niveau 4" "Niveau 5"; do
     contient "$texte" "$mot" || echec "« $mot » absent du graphique : $texte"
 done
 
