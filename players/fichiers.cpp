@@ -123,26 +123,6 @@ bool toutEcrire(int fd, const char *octets, size_t taille)
 
 } // namespace
 
-QStringList lireLignes(const QByteArray &contenu)
-{
-    const QString texte = QString::fromUtf8(contenu);
-    QStringList lignes;
-    qsizetype debut = 0;
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte[i];
-        if (c == u'\n' || c == u'\r') {
-            lignes.append(texte.mid(debut, i - debut));
-            if (c == u'\r' && i + 1 < n && texte[i + 1] == u'\n')
-                ++i;
-            debut = i + 1;
-        }
-    }
-    if (debut < n)
-        lignes.append(texte.mid(debut));
-    return lignes;
-}
-
 QList<QByteArray> lireLignesOctets(const QByteArray &contenu)
 {
     QList<QByteArray> lignes;
@@ -159,6 +139,16 @@ QList<QByteArray> lireLignesOctets(const QByteArray &contenu)
     }
     if (debut < n)
         lignes.append(contenu.mid(debut));
+    return lignes;
+}
+
+QStringList lireLignes(const QByteArray &contenu)
+{
+    // CR and LF never stand inside a UTF-8 sequence: the byte lines decoded
+    // one by one are the text's lines.
+    QStringList lignes;
+    for (const QByteArray &ligne : lireLignesOctets(contenu))
+        lignes.append(QString::fromUtf8(ligne));
     return lignes;
 }
 
