@@ -43,7 +43,10 @@ void TForm1::leniveau()
     toolkit::boites().message(this, etat.saisieVisible ? QStringLiteral("Écris le nombre représenté.")
                                                        : QStringLiteral("Place correctement les boules du boulier"));
     Label2->setVisible(etat.valeurVisible);
-    Timer2->setInterval(ligne.tick);
+    // Tests of the whole program play on a faster clock (TAVELUNE_TICK_MS,
+    // in milliseconds); a game still lasts ticksParPartie ticks.
+    const int tickDeTest = qEnvironmentVariableIntValue("TAVELUNE_TICK_MS");
+    Timer2->setInterval(tickDeTest > 0 ? tickDeTest : ligne.tick);
 }
 
 void TForm1::reinitialiser()
