@@ -6,9 +6,7 @@
 #include "abacus/clavier.h"
 
 #include "abacus/tables.h"
-#include "app/gamestate.h"
 #include "app/tform1.h"
-#include "toolkit/recherche.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,19 +16,14 @@ using toolkit::TImage;
 
 namespace {
 
-TImage *bouleA(const TForm1 *fenetre, PlaceDeBoule p)
+// Where a bead picture stands on the abacus.
+PlaceDeBoule placeDe(const TForm1 *fenetre, const TImage *b)
 {
-    return toolkit::trouver<TImage>(fenetre, QString::fromLatin1(tiges[p.tige].prefixe) + QString::number(p.boule));
-}
-
-int tigeDe(const TImage *b)
-{
-    const QString prefixe = b->objectName().left(5);
-    for (int i = 0; i < int(tiges.size()); ++i) {
-        if (prefixe == QLatin1String(tiges[i].prefixe))
-            return i;
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        if (fenetre->perle(t, b->Tag) == b)
+            return {t, b->Tag};
     }
-    return 0;
+    return premiereBoule;
 }
 
 // The keys of the beads, read before the bead itself sees them.
@@ -43,7 +36,7 @@ public:
 
     void focaliser(PlaceDeBoule p)
     {
-        TImage *b = bouleA(fenetre_, p);
+        TImage *b = fenetre_->perle(p.tige, p.boule);
         if (!b || !b->estBouton())
             return;
         b->setFocusPolicy(Qt::TabFocus);
@@ -61,7 +54,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *b = static_cast<TImage *>(objet);
-        const PlaceDeBoule ici{tigeDe(b), b->Tag};
+        const PlaceDeBoule ici = placeDe(fenetre_, b);
         const auto *touche = static_cast<QKeyEvent *>(event);
         switch (touche->key()) {
         case Qt::Key_Left: return aller(ici, Fleche::Gauche);
@@ -100,17 +93,17 @@ void TForm1::preparerBoulesAuClavier()
 {
     // The beads take keys exactly when they take clicks; the abacus takes the
     // focus when the pupil is to set a number (and in learning mode).
-    const bool aPlacer = etat.typeExercice != 2;
+    const bool aPlacer = !partie.exercice || partie.exercice->boulesAuxMains();
     ClavierBoulier *clavier = clavierDe(this);
-    for (int t = 0; t < int(tiges.size()); ++t) {
-        for (int n = 1; n <= 7; ++n) {
-            if (TImage *b = bouleA(this, {t, n})) {
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        for (int n = 1; n <= boulesParTige; ++n) {
+            if (TImage *b = perle(t, n)) {
                 b->setBouton(aPlacer, true);
                 b->setFocusPolicy(Qt::NoFocus);
                 b->installEventFilter(clavier);
             }
         }
     }
-    if (etat.typeExercice == 1)
+    if (partie.exercice && partie.exercice->boulesAuxMains())
         clavier->focaliser(premiereBoule);
 }

@@ -4,7 +4,6 @@
 // the screen reader, the pictures made into buttons, and the focus moved to
 // what a screen change brings.
 #include "toolkit/clavier.h"
-#include "app/gamestate.h"
 #include "app/tform1.h"
 
 #include <QAccessible>
@@ -54,7 +53,8 @@ protected:
         if (objet == f_->Fini) {
             f_->BitBtn2->setFocus(Qt::OtherFocusReason);
             // The end of a game, read out with the points.
-            f_->Fini->setAccessibleName(QStringLiteral("C'est fini pour cette fois. Points : %1.").arg(etat.points));
+            f_->Fini->setAccessibleName(
+                QStringLiteral("C'est fini pour cette fois. Points : %1.").arg(f_->partie.points));
             QAccessibleEvent alerte(f_->Fini, QAccessible::Alert);
             QAccessible::updateAccessibility(&alerte);
         } else if (objet == f_->Entree) {

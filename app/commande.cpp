@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
 
-#include "app/gamestate.h"
 #include "bilan/donnees.h"
 #include "bilan/export.h"
+#include "players/eleve.h"
 #include "toolkit/erreurs.h"
 
 #include <QCommandLineParser>
@@ -152,7 +152,7 @@ QString texteVersion() { return QStringLiteral("Tavelune %1\n").arg(QStringLiter
 
 int ecrireBilanSansFenetre(const QString &fichier)
 {
-    const QString dossier = etat.dossierEleves;
+    const QString dossier = Dossiers::courants().eleves;
     if (!QFileInfo(dossier).isDir()) {
         ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici : « %1 » n'existe pas. Lancez la commande dans le "
                                       "dossier d'où Tavelune est lancé.\n")

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform1.h"
 
-#include "app/gamestate.h"
 #include "exercises/jauge.h"
 #include "exercises/niveaux.h"
 #include "media/ressources.h"
@@ -21,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -120,12 +118,7 @@ void TForm1::construireFenetre()
     Fini->hide();
     Entree = placer(new toolkit::TPanel(client, QColor(0xDD, 0xDD, 0xFF)), "Entree", 5, 4, 892, 645);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    // A game lasts ticksParPartie ticks of about a second: a coarse timer
-    // could stretch each one by several per cent.
-    Timer2->setTimerType(Qt::PreciseTimer);
-    Timer2->setInterval(997);
+    utiliserHorloge(std::make_unique<HorlogeReelle>());
 
     // The exercise screen. The welcome screen covers it at start: its
     // pictures are decoded when first painted.
@@ -165,9 +158,6 @@ void TForm1::construireFenetre()
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setMaxLength(4);
     Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
-    QWidget::setTabOrder(Edit1, Button2);
-    QWidget::setTabOrder(Button2, BitBtn5);
-    QWidget::setTabOrder(BitBtn5, Button3);
 
     // The end screen.
     const QFont finGras = police("Times New Roman", 21, true);
@@ -264,7 +254,6 @@ void TForm1::lierEvenements()
 {
     using toolkit::lier;
     using toolkit::TImage;
-    lier(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
     lier(Image3, &TImage::clic, this, [this] { Image3Click(); });
     lier(Image3, &TImage::entree, this, [this] { Image3MouseEnter(); });
     lier(Image3, &TImage::sortie, this, [this] { Image3MouseLeave(); });
@@ -315,7 +304,7 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
         else if (touche->text().size() == 1)
             c = touche->text().at(0);
         else
-            return false; // arrows, Delete, Home...: not characters, the field handles them
+            return false; // arrows, Home, End...: not characters, the field handles them
         const QChar tapee = c;
         toolkit::executerGestionnaire([this, &c] { Edit1KeyPress(c); });
         // A character turned to null is swallowed; Enter never reaches the
@@ -346,6 +335,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::utiliserHorloge(std::unique_ptr<HorlogeDeJeu> horloge)
+{
+    horloge_ = std::move(horloge);
+    Timer2 = horloge_.get();
+    Timer2->auTic = [this] { toolkit::executerGestionnaire([this] { Timer2Timer(); }); };
 }
 
 void TForm1::monterEnHaut() { move(x(), 0); }
@@ -385,9 +381,10 @@ void TForm1::FormCreate()
     chargerImage(CommenceImg, QStringLiteral("commencerh"));
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    etat.joueur = QString::fromUtf16(noms::aucunJoueur);
-    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : 21 points.")
-                           .arg(nombreDeNiveaux));
+    eleve.nom = QString::fromUtf16(noms::aucunJoueur);
+    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : %2 points.")
+                           .arg(nombreDeNiveaux)
+                           .arg(seuilDePassage + 1));
 }
 
 void TForm1::FormClose()
@@ -412,7 +409,7 @@ void TForm1::BitBtn4Click()
 
 void TForm1::Button3Click()
 {
-    etat.modeApprentissage = 0;
+    partie.apprentissage = false;
     Entree->show();
 }
 
@@ -420,12 +417,9 @@ void TForm1::CommenceImgClick()
 {
     monterEnHaut();
     CommenceImg->hide();
-    etat.resultatEnregistre = 0;
-    etat.partieEnCours = true;
-    etat.elevePartie = etat.joueur;
-    etat.niveauPartie = etat.niveau;
+    partie.commencer(eleve.nom, eleve.niveau);
     reinitialiser();
-    Timer2->start();
+    Timer2->demarrer();
     proposer1();
 }
 

@@ -1,12 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's one window. Its handlers are defined beside the subsystem
-// they belong to: app/ (start and ways out), media/ (pictures and sounds),
-// abacus/ (beads), exercises/ (levels, answers, gauge, clock) and players/
-// (register, results file, menus).
+// The program's one window. It owns the models of the game (the abacus, the
+// game on the exercise screen, the pupil shown), feeds them the pupil's
+// events and paints its components from them. Its handlers are defined
+// beside the subsystem they belong to: app/ (start and ways out), media/
+// (pictures and sounds), abacus/ (beads), exercises/ (levels, answers,
+// gauge, clock) and players/ (register, results file, menus).
+//
+// The components keep the names the program has always used. What each is:
+//
+//   Entree       the welcome screen (panel over the whole window)
+//     ComboBox1  "Qui joue ?": the list of pupils, editable
+//     Memo1      "Tes résultats": the chosen pupil's history
+//     BitBtn1    "Jouer"
+//     Edit2      the new pupil's name (yellow field)
+//     Button5    "Inscrire"
+//     BitBtn6    "Apprentissage": the abacus handled freely
+//     Label5     the number of levels and the points to pass
+//     Image4     the logo; Image6 the pupils' picture beside the list
+//   Panel2       the exercise screen
+//     Image1     the abacus frame; Shape1 its beam
+//     (beads)    21 pictures named by rod and number, "unite1".."centa7",
+//                made on Panel2 by creerLeBoulier
+//     Label8/9/10  the counters over the hundreds, tens and units rods
+//     Label6     the number to set, in digits
+//     Label2     the abacus value shown (on Shape2, its pale box)
+//     CommenceImg  the start picture ("Commencer")
+//     Image2     the validate picture ("Valider")
+//     Edit1      the answer field (reading levels)
+//     Button2    "La réponse"
+//     BitBtn5    "La suite"
+//     Button3    "Sortie": back to the welcome screen from learning mode
+//   Fini         the end screen: BitBtn2 "Continuer", BitBtn3 "Autre
+//                joueur", BitBtn4 "Quitter"
+//   gauge        the time gauge with the score, right of the screens
+//   Image3       the loudspeaker picture: repeats the instruction
+//   Timer2       the game clock (a seam: tests put their own)
+//   MainMenu1    the menu bar: MenuItem3 "Fichier" (MenuItem5 "Niveau
+//                précédent", MenuItem9 "Niveau suivant", MenuItem6 "Choisir
+//                un  joueur", MenuItem4 "Quitter"), MenuItem7 "Différencier"
+//                (MenuItem8 "Paramètres individuels", MenuItem10 "Compteurs
+//                unités"), MenuItem1 "Information" (MenuItem2 "A propos ...",
+//                MenuItem11 "Bilan de la classe…")
+//
+// And the handlers: a name ending in Click, Change, KeyPress, DblClick,
+// MouseDown/Up/Enter/Leave is that event of that component; FormCreate and
+// FormClose the window's start and close; Timer2Timer a tick. Among the
+// others: Toutdebut fills the welcome list, chargeinfos loads the chosen
+// pupil, inscrit and creerParametres write a new pupil's files, jouer and
+// leniveau prepare a game at the pupil's level, proposer1 puts the next
+// number, verifier judges an answer, lescore and gaugeProgress paint the
+// gauge, creerLeBoulier makes the beads, CompteursI paints the counters,
+// afficherNombre shows a number on the abacus, arreterPartie ends a game and
+// enregistrer saves the results still waiting.
+#include "abacus/boulier.h"
+#include "exercises/horlogejeu.h"
+#include "exercises/partie.h"
+#include "exercises/tirage.h"
+#include "players/eleve.h"
 #include "toolkit/composants.h"
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -15,7 +71,6 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class JaugeLabel;
 
 class TForm1 : public QMainWindow {
@@ -30,7 +85,7 @@ public:
     toolkit::TPanel *Panel2 = nullptr;
     toolkit::TPanel *Fini = nullptr;
     toolkit::TPanel *Entree = nullptr;
-    QTimer *Timer2 = nullptr;
+    HorlogeDeJeu *Timer2 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
 
     // The exercise screen.
@@ -78,8 +133,15 @@ public:
     QAction *MenuItem2 = nullptr;
     QAction *MenuItem11 = nullptr; // "Bilan de la classe…"
 
-    // The bead image made last.
-    toolkit::TImage *DynImage = nullptr;
+    // The models the window paints from.
+    Boulier boulier;
+    Partie partie;
+    Eleve eleve;
+    Dossiers dossiers = Dossiers::courants();
+    Generateur generateur;
+
+    // Puts another game clock in place of the program's (tests).
+    void utiliserHorloge(std::unique_ptr<HorlogeDeJeu> horloge);
 
     // Program start and ways out.
     void FormCreate();
@@ -104,15 +166,16 @@ public:
 
     // The abacus.
     void creerLeBoulier();
-    void creerboules(const QString &prefixe, int gauche);
-    void clicDynImage(QObject *Sender);
-    void deplacerBoules(const QString &prefixe);
-    int compterBoules(const QString &prefixe);
+    void creerboules(int tige, int gauche);
+    void clicBoule(int tige, int numero);
+    // Paints the beads, the value shown and the counters from the abacus.
+    void peindreBoulier();
     void CompteursI();
     void MenuItem10Click();
     void afficherNombre(int nombre);
-    void montrerBoules(const QString &prefixe, int valeur);
     void preparerBoulesAuClavier();
+    // The bead picture `numero` of rod `tige`, once made.
+    toolkit::TImage *perle(int tige, int numero) const;
 
     // Levels, proposals, answers, gauge and clock.
     void jouer();
@@ -171,7 +234,13 @@ private:
     void ecrireNiveau();
     void afficherTitre();
     void couvrirEcrans();
+    void afficherValeur(int valeur);
+    // The pupil shown can play: chosen, registered, file readable.
+    bool eleveJouable() const;
 
+    std::unique_ptr<HorlogeDeJeu> horloge_;
+    // The bead pictures, by rod then number; empty before the first abacus.
+    std::array<std::array<toolkit::TImage *, boulesParTige>, Boulier::nombreDeTiges> perles_{};
     bool quitterDemande_ = false;
 };
 

@@ -4,7 +4,6 @@
 // one click on a bead with the reading of the rods and the counters. The bead
 // picture as the beads get it, and one real decode of it, tell what sharing
 // the picture saves each bead.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "media/ressources.h"
 #include "tests/fixture.h"
@@ -35,10 +34,10 @@ void laisserPeindre(benchmark::State &state)
 
 void BM_creerLeBoulier(benchmark::State &state)
 {
-    etat.typeExercice = 1;
+    fenetre->partie.exercice = &exercice(TypeExercice::Placer);
     for (auto _ : state) {
         fenetre->creerLeBoulier();
-        benchmark::DoNotOptimize(fenetre->DynImage);
+        benchmark::DoNotOptimize(fenetre->perle(2, 7));
         laisserPeindre(state);
     }
 }
@@ -46,25 +45,25 @@ BENCHMARK(BM_creerLeBoulier)->Unit(benchmark::kMicrosecond);
 
 void BM_afficherNombre(benchmark::State &state)
 {
-    etat.typeExercice = 2;
+    fenetre->partie.exercice = &exercice(TypeExercice::Lire);
     constexpr std::array<int, 7> nombres{1234, 999, 5, 1599, 2000, 0, 10};
     std::size_t i = 0;
     for (auto _ : state) {
         fenetre->afficherNombre(nombres[i]);
         i = (i + 1) % nombres.size();
-        benchmark::DoNotOptimize(fenetre->DynImage);
+        benchmark::DoNotOptimize(fenetre->perle(2, 7));
         laisserPeindre(state);
     }
 }
 BENCHMARK(BM_afficherNombre)->Unit(benchmark::kMicrosecond);
 
 // A left press and release delivered to the bead as the pointer would: the
-// click runs clicDynImage, which moves the rod, reads the three rods for
-// Label2 and again for the counters. Bead 5 of the units rod alternately
-// raises the whole lower deck and drops back alone.
+// click runs clicBoule, which moves the rod in the abacus, paints the beads
+// from it and shows its value and the counters. Bead 5 of the units rod
+// alternately raises the whole lower deck and drops back alone.
 void BM_clicBoule(benchmark::State &state)
 {
-    etat.typeExercice = 1;
+    fenetre->partie.exercice = &exercice(TypeExercice::Placer);
     fenetre->creerLeBoulier();
     auto *bille = toolkit::trouver<toolkit::TImage>(fenetre, u"unite5");
     if (!bille) {
@@ -81,7 +80,8 @@ void BM_clicBoule(benchmark::State &state)
         benchmark::DoNotOptimize(fenetre->Label2->caption().size());
         laisserPeindre(state);
     }
-    if (etat.nomTige != QLatin1String("unite"))
+    // From rest, every click leaves 4 or 5 on the units rod.
+    if (fenetre->boulier.valeurTige(0) == 0)
         state.SkipWithError("le clic n'a pas atteint la boule");
 }
 BENCHMARK(BM_clicBoule)->Unit(benchmark::kMicrosecond);

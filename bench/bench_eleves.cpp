@@ -3,7 +3,6 @@
 // a data folder of 10,000 pupils, loading a results file of 10,000 lines into
 // the memo, and saving it back (write, flush to disk, rename, reload). The
 // layer under them is measured alone too, to tell the disk from the widgets.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichiers.h"
 #include "tests/fixture.h"
@@ -73,7 +72,7 @@ void BM_ChargerDixMilleLignes(benchmark::State &state)
     atelier.fenetre->ComboBox1->setCurrentIndex(0); // loads once
     for (auto _ : state)
         atelier.fenetre->chargeinfos();
-    if (atelier.fenetre->Memo1->blockCount() != lignesHistorique + 1 || etat.niveau != 12)
+    if (atelier.fenetre->Memo1->blockCount() != lignesHistorique + 1 || atelier.fenetre->eleve.niveau != 12)
         state.SkipWithError("historique mal chargé");
 }
 BENCHMARK(BM_ChargerDixMilleLignes)
@@ -93,7 +92,8 @@ void BM_EnregistrerDixMilleLignes(benchmark::State &state)
         state.PauseTiming();
         ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), base);
         atelier.fenetre->chargeinfos();
-        etat.resultatsEnAttente.push_back(resultatDePartie(etat.joueur, 12, 7));
+        Eleve &eleve = atelier.fenetre->eleve;
+        eleve.enAttente.push_back(resultatDePartie(eleve.nom, 12, 7));
         state.ResumeTiming();
         if (!gerer([&] { atelier.fenetre->enregistrer(); }))
             break;

@@ -3,7 +3,6 @@
 // sound: 100 ticks of 1137 ms should make 113.7 s. One run takes about two
 // minutes; the counters give the measured length, the error in per cent and
 // the shortest and longest tick.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "tests/fixture.h"
 
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -34,17 +34,22 @@ void partieNiveau1(benchmark::State &state)
         Banc b;
         {
             TForm1 &fenetre = b.f();
-            etat.niveau = 1;
+            // The program's own clock in place of the bench's.
+            fenetre.utiliserHorloge(std::make_unique<HorlogeReelle>());
+            b.horloge = nullptr;
+            fenetre.eleve.niveau = 1;
             fenetre.jouer();
 
             QEventLoop boucle;
             QElapsedTimer chrono;
             std::vector<qint64> ticks; // ns since the start
             qint64 finNs = -1;
-            // Connected after the window's own handler, so it sees each tick
-            // once the handler is done; the end box comes inside the 100th.
-            QObject::connect(fenetre.Timer2, &QTimer::timeout, &boucle,
-                             [&] { ticks.push_back(chrono.nsecsElapsed()); });
+            // Run after the window's own handler, so it sees each tick once
+            // the handler is done; the end box comes inside the 100th.
+            fenetre.Timer2->auTic = [&, tic = fenetre.Timer2->auTic] {
+                tic();
+                ticks.push_back(chrono.nsecsElapsed());
+            };
             b.boites.pendantMessage = [&](const QString &texte) {
                 if (texte != QLatin1String("C'est fini pour cette fois."))
                     return;
@@ -57,7 +62,7 @@ void partieNiveau1(benchmark::State &state)
             fenetre.CommenceImgClick();
             boucle.exec();
 
-            if (finNs < 0 || etat.tempsEcoule != 100) {
+            if (finNs < 0 || fenetre.partie.tempsEcoule != 100) {
                 state.SkipWithError("the game did not end");
                 break;
             }
@@ -69,7 +74,7 @@ void partieNiveau1(benchmark::State &state)
             state.counters["mesure_s"] = mesure;
             state.counters["attendu_s"] = attendu;
             state.counters["ecart_pct"] = (mesure - attendu) / attendu * 100.0;
-            state.counters["ticks"] = double(etat.tempsEcoule);
+            state.counters["ticks"] = double(fenetre.partie.tempsEcoule);
             state.counters["tick_min_ms"] = ecarts.empty() ? 0 : *std::min_element(ecarts.begin(), ecarts.end());
             state.counters["tick_max_ms"] = ecarts.empty() ? 0 : *std::max_element(ecarts.begin(), ecarts.end());
             state.counters["sons"] = double(b.sons.joues.size());

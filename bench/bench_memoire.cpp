@@ -3,7 +3,6 @@
 // proposals and after 1,000, each one answered right through the window's
 // own handlers (the answer typed in the field, then the validate picture), at
 // level 20 where every proposal rebuilds the abacus to show a number.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "media/son.h"
 #include "toolkit/boites.h"
@@ -15,7 +14,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -51,7 +49,6 @@ void BM_memoirePropositions(benchmark::State &state)
         const QString ancien = QDir::currentPath();
         QTemporaryDir dossier;
         QDir::setCurrent(dossier.path());
-        remettreEtatInitial();
         BoitesMuettes boites;
         SonsMuets sons;
         toolkit::installerBoites(&boites);
@@ -59,17 +56,17 @@ void BM_memoirePropositions(benchmark::State &state)
         {
             TForm1 fenetre;
             fenetre.show();
-            etat.niveau = 20;
+            fenetre.eleve.niveau = 20;
             fenetre.jouer();
             fenetre.CommenceImgClick();
             // The game clock would end the game after 100 ticks; the
             // proposals are what is measured here.
-            fenetre.Timer2->stop();
+            fenetre.Timer2->arreter();
             QCoreApplication::processEvents();
 
             qint64 apres10 = 0;
             for (int i = 1; i <= 1000; ++i) {
-                fenetre.Edit1->setText(QString::number(etat.nombrePropose));
+                fenetre.Edit1->setText(QString::number(fenetre.partie.nombrePropose));
                 fenetre.Image2Click();
                 QCoreApplication::processEvents();
                 if (i == 10)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Bilan de la classe…" in the "Information" menu.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "bilan/fenetre.h"
 
@@ -13,7 +12,7 @@ void TForm1::MenuItem11Click()
     if (fenetre)
         fenetre->relire();
     else
-        fenetre = new bilan::FenetreBilan(etat.dossierEleves, this);
+        fenetre = new bilan::FenetreBilan(dossiers.eleves, this);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

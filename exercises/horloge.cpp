@@ -1,32 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge, the game clock and the end of a game.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "exercises/jauge.h"
 #include "exercises/niveaux.h"
 #include "toolkit/boites.h"
 
-#include <QTimer>
-
-void TForm1::gaugeProgress(int n) { gauge->dessinerProgression(etat.couleurJauge, n); }
+void TForm1::gaugeProgress(int n)
+{
+    const Couleur &c = partie.couleur;
+    gauge->dessinerProgression(QColor(c.rouge, c.vert, c.bleu), n);
+}
 
 void TForm1::lescore(int p)
 {
-    gaugeProgress(etat.tempsEcoule);
+    gaugeProgress(partie.tempsEcoule);
     gauge->dessinerScore(p);
 }
 
 void TForm1::Timer2Timer()
 {
-    etat.tempsEcoule += 1;
-    const QColor c = etat.couleurJauge;
-    const Couleur suivante = couleurApresTick({c.red(), c.green(), c.blue()}, etat.tempsEcoule);
-    etat.couleurJauge = QColor(suivante.rouge, suivante.vert, suivante.bleu);
-    gaugeProgress(etat.tempsEcoule);
-    lescore(etat.points);
-    if (dernierTick(etat.tempsEcoule)) {
-        Timer2->stop();
-        etat.saisieBloquee = 1;
+    const bool fin = partie.tic();
+    gaugeProgress(partie.tempsEcoule);
+    lescore(partie.points);
+    if (fin) {
+        Timer2->arreter();
+        partie.saisieBloquee = true;
         toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois."));
         Fini->show();
         Image2->hide();

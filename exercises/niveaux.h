@@ -3,9 +3,15 @@
 // The 24 levels as data. No widget here.
 #include <array>
 
+// The kinds of exercise (exercises/exercice.h says what each does).
+enum class TypeExercice {
+    Placer, // the number is shown in digits, the pupil sets the beads
+    Lire,   // the abacus shows the number, the pupil types it
+};
+
 struct Niveau {
     int borneMax;       // largest number asked
-    int typeExercice;   // 1 set the beads to the number shown, 2 type the number the abacus shows
+    TypeExercice type;  // what the pupil does
     bool saisieVisible; // the answer field is shown
     bool valeurVisible; // the abacus value is shown
     int tick;           // interval of the game clock, in milliseconds; a game is ticksParPartie ticks
@@ -17,30 +23,30 @@ inline constexpr int borneMinDesNiveaux = 1;
 inline constexpr int seuilDePassage = 20;
 
 inline constexpr std::array<Niveau, nombreDeNiveaux> tableNiveaux{{
-    {9, 1, false, true, 1137},    // 1
-    {9, 2, true, true, 1137},     // 2
-    {19, 1, false, true, 1337},   // 3
-    {19, 2, true, true, 1337},    // 4
-    {9, 1, false, false, 1137},   // 5
-    {9, 2, true, false, 1137},    // 6
-    {19, 1, false, false, 1337},  // 7
-    {19, 2, true, false, 1337},   // 8
-    {59, 1, false, true, 1237},   // 9
-    {59, 2, true, true, 1237},    // 10
-    {99, 1, false, true, 1437},   // 11
-    {99, 2, true, true, 1437},    // 12
-    {59, 1, false, false, 1237},  // 13
-    {59, 2, true, false, 1237},   // 14
-    {99, 1, false, false, 1437},  // 15
-    {99, 2, true, false, 1437},   // 16
-    {599, 1, false, true, 1337},  // 17
-    {599, 2, true, true, 1337},   // 18
-    {999, 1, false, true, 1537},  // 19
-    {999, 2, true, true, 1537},   // 20
-    {599, 1, false, false, 1337}, // 21
-    {599, 2, true, false, 1337},  // 22
-    {999, 1, false, false, 1537}, // 23
-    {999, 2, true, false, 1537},  // 24
+    {9, TypeExercice::Placer, false, true, 1137},    // 1
+    {9, TypeExercice::Lire, true, true, 1137},       // 2
+    {19, TypeExercice::Placer, false, true, 1337},   // 3
+    {19, TypeExercice::Lire, true, true, 1337},      // 4
+    {9, TypeExercice::Placer, false, false, 1137},   // 5
+    {9, TypeExercice::Lire, true, false, 1137},      // 6
+    {19, TypeExercice::Placer, false, false, 1337},  // 7
+    {19, TypeExercice::Lire, true, false, 1337},     // 8
+    {59, TypeExercice::Placer, false, true, 1237},   // 9
+    {59, TypeExercice::Lire, true, true, 1237},      // 10
+    {99, TypeExercice::Placer, false, true, 1437},   // 11
+    {99, TypeExercice::Lire, true, true, 1437},      // 12
+    {59, TypeExercice::Placer, false, false, 1237},  // 13
+    {59, TypeExercice::Lire, true, false, 1237},     // 14
+    {99, TypeExercice::Placer, false, false, 1437},  // 15
+    {99, TypeExercice::Lire, true, false, 1437},     // 16
+    {599, TypeExercice::Placer, false, true, 1337},  // 17
+    {599, TypeExercice::Lire, true, true, 1337},     // 18
+    {999, TypeExercice::Placer, false, true, 1537},  // 19
+    {999, TypeExercice::Lire, true, true, 1537},     // 20
+    {599, TypeExercice::Placer, false, false, 1337}, // 21
+    {599, TypeExercice::Lire, true, false, 1337},    // 22
+    {999, TypeExercice::Placer, false, false, 1537}, // 23
+    {999, TypeExercice::Lire, true, false, 1537},    // 24
 }};
 
 // The level a game is played at: one above 24 plays the last, one below 1

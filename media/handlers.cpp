@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers for pictures that react to the mouse and for the
 // spoken instruction.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "media/ressources.h"
 #include "media/son.h"
@@ -17,14 +16,11 @@ void TForm1::jouerSon(const QString &nom)
 
 void TForm1::Image3Click()
 {
-    if (etat.saisieBloquee != 0 || etat.modeApprentissage != 0)
+    if (partie.saisieBloquee || partie.apprentissage || !partie.exercice)
         return;
-    etat.saisieBloquee = 1;
-    if (etat.typeExercice == 1)
-        jouerSon(QStringLiteral("consigne1"));
-    else if (etat.typeExercice == 2)
-        jouerSon(QStringLiteral("consigne2"));
-    etat.saisieBloquee = 0;
+    partie.saisieBloquee = true;
+    jouerSon(partie.exercice->sonDeConsigne());
+    partie.saisieBloquee = false;
 }
 
 void TForm1::Image3MouseEnter() { chargerImage(Image3, QStringLiteral("mega2")); }

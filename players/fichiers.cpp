@@ -33,7 +33,7 @@ const QString prefixeTemporaire = QStringLiteral("enregistrement-");
 // The French sentence for a failed save, from the system's error number.
 [[noreturn]] void echecEcriture(const QString &chemin, int erreur, const char *etape)
 {
-    qCWarning(lcFichiers) << "enregistrement de" << chemin << "impossible a l'etape" << etape << ":"
+    qCWarning(lcFichiers) << "enregistrement de" << chemin << "impossible à l'étape" << etape << ":"
                           << std::strerror(erreur);
     QString texte;
     switch (erreur) {
@@ -211,11 +211,11 @@ void enregistrerAtomique(const QString &chemin, const QByteArray &contenu)
 
     const size_t moitie = size_t(contenu.size()) / 2;
     if (!toutEcrire(temporaire.fd, contenu.constData(), moitie))
-        echecEcriture(chemin, errno, "ecriture");
+        echecEcriture(chemin, errno, "écriture");
     if (auMilieuDeLEcriture)
         auMilieuDeLEcriture(); // may throw: the unfinished temporary file is then discarded
     if (!toutEcrire(temporaire.fd, contenu.constData() + moitie, size_t(contenu.size()) - moitie))
-        echecEcriture(chemin, errno, "ecriture");
+        echecEcriture(chemin, errno, "écriture");
     if (::fchmod(temporaire.fd, droits) != 0)
         echecEcriture(chemin, errno, "droits");
     // The content must be on the disk before the name points to it.
@@ -262,7 +262,7 @@ void nettoyerRestes(const QString &dossier)
     const auto restes = travail.entryInfoList({prefixeTemporaire + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &reste : restes) {
         if (!QFile::remove(reste.filePath()))
-            qCWarning(lcFichiers) << "reste d'enregistrement impossible a effacer :" << reste.filePath();
+            qCWarning(lcFichiers) << "reste d'enregistrement impossible à effacer :" << reste.filePath();
     }
     QDir(dossier).rmdir(QString::fromUtf16(dossierDeTravail));
     // Older versions wrote their temporary file beside the pupil's.
@@ -270,7 +270,7 @@ void nettoyerRestes(const QString &dossier)
     const auto anciens = QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &ancien : anciens) {
         if (ancienNom.match(ancien.fileName()).hasMatch() && !QFile::remove(ancien.filePath()))
-            qCWarning(lcFichiers) << "reste d'enregistrement impossible a effacer :" << ancien.filePath();
+            qCWarning(lcFichiers) << "reste d'enregistrement impossible à effacer :" << ancien.filePath();
     }
 }
 

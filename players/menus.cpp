@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Niveau précédent", "Niveau suivant" and "Choisir un  joueur": each records
 // the points so far before it acts.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "exercises/niveaux.h"
-#include "players/noms.h"
-
-#include <QTimer>
-#include <algorithm>
-
-namespace {
-bool joueurChoisi() { return etat.joueur != QString::fromUtf16(noms::aucunJoueur); }
-} // namespace
 
 void TForm1::MenuItem5Click()
 {
-    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.fichierAbime || etat.niveau <= 1)
+    // A name typed in the list but never registered has no file to play
+    // for: its games could never be saved.
+    if (partie.apprentissage || !eleveJouable() || eleve.niveau <= 1)
         return;
-    changerDeNiveau(etat.niveau - 1);
+    changerDeNiveau(eleve.niveau - 1);
 }
 
 void TForm1::MenuItem9Click()
 {
-    if (etat.modeApprentissage != 0 || !joueurChoisi() || etat.fichierAbime || etat.niveau >= nombreDeNiveaux)
+    if (partie.apprentissage || !eleveJouable() || eleve.niveau >= nombreDeNiveaux)
         return;
-    changerDeNiveau(etat.niveau + 1);
+    changerDeNiveau(eleve.niveau + 1);
 }
 
 void TForm1::changerDeNiveau(int nouveau)
@@ -33,16 +26,7 @@ void TForm1::changerDeNiveau(int nouveau)
     // the level the teacher chose replaces the one the game would have led
     // to, and reaches the file whether or not a results line goes with it.
     arreterPartie();
-    // The level of the game the menu prepares: a level beyond the table
-    // (loaded unchanged from a file) is played, and so written, as its row.
-    etat.niveau = std::clamp(nouveau, 1, nombreDeNiveaux);
-    bool ligneDuJoueur = false;
-    for (ResultatPartie &r : etat.resultatsEnAttente) {
-        if (r.eleve == etat.joueur) {
-            r.niveauSuivant = etat.niveau;
-            ligneDuJoueur = true;
-        }
-    }
+    const bool ligneDuJoueur = eleve.changerDeNiveau(nouveau);
     enregistrer();
     if (!ligneDuJoueur)
         ecrireNiveau();
@@ -51,8 +35,8 @@ void TForm1::changerDeNiveau(int nouveau)
 
 void TForm1::MenuItem6Click()
 {
-    if (etat.modeApprentissage == 0 && joueurChoisi()) {
-        Timer2->stop();
+    if (!partie.apprentissage && eleve.choisi()) {
+        Timer2->arreter();
         arreterPartie();
         enregistrer();
     }

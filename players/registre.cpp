@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome screen: the list of pupils (every regular file of the data
 // folder is one pupil), registration, and the buttons that lead to a game.
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichiers.h"
 #include "players/format.h"
@@ -30,11 +29,11 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
 
 void TForm1::Toutdebut()
 {
-    QDir().mkpath(etat.dossierEleves); // a failure shows as an empty list
+    QDir().mkpath(dossiers.eleves); // a failure shows as an empty list
     // Saves cut short by a crash leave their temporary files behind.
-    fichiers::nettoyerRestes(etat.dossierEleves);
-    fichiers::nettoyerRestes(etat.dossierParam);
-    const QStringList eleves = noms::listerInscrits(etat.dossierEleves);
+    fichiers::nettoyerRestes(dossiers.eleves);
+    fichiers::nettoyerRestes(dossiers.param);
+    const QStringList eleves = noms::listerInscrits(dossiers.eleves);
     {
         const QSignalBlocker bloque(ComboBox1);
         ComboBox1->clear();
@@ -45,14 +44,14 @@ void TForm1::Toutdebut()
 
 void TForm1::Button5Click()
 {
-    if (!QDir(etat.dossierEleves).exists())
-        QDir().mkdir(etat.dossierEleves);
-    if (!QDir(etat.dossierParam).exists())
-        QDir().mkdir(etat.dossierParam);
+    if (!QDir(dossiers.eleves).exists())
+        QDir().mkdir(dossiers.eleves);
+    if (!QDir(dossiers.param).exists())
+        QDir().mkdir(dossiers.param);
 
     const QString tape = Edit2->text();
-    const bool existe = noms::nomDeFichierSur(tape) && fichiers::estFichier(etat.dossierEleves + tape);
-    const noms::Refus refus = noms::refusInscription(tape, existe, noms::listerInscrits(etat.dossierEleves));
+    const bool existe = noms::nomDeFichierSur(tape) && fichiers::estFichier(dossiers.eleves + tape);
+    const noms::Refus refus = noms::refusInscription(tape, existe, noms::listerInscrits(dossiers.eleves));
     if (refus != noms::Refus::Accepte) {
         const QString message = noms::messageRefus(refus);
         if (!message.isEmpty())
@@ -66,7 +65,8 @@ void TForm1::Button5Click()
         Edit2->setText(nom);
 
     ecrireTexteCombo(ComboBox1, nom);
-    inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
+    inscrit(nom, QStringLiteral("1"), dossiers.eleves);
+    eleve.choisir(nom);
     chargeinfos();
     Toutdebut();
     ecrireTexteCombo(ComboBox1, Edit2->text());
@@ -89,7 +89,7 @@ void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QStri
 
 void TForm1::creerParametres(const QString &nom)
 {
-    fichiers::enregistrerAtomique(etat.dossierParam + nom + QString::fromUtf16(format::extensionParametres),
+    fichiers::enregistrerAtomique(dossiers.param + nom + QString::fromUtf16(format::extensionParametres),
                                   fichiers::ecrireLignes(format::parametresInitiaux()));
 }
 
@@ -100,17 +100,26 @@ void TForm1::Edit2DblClick()
         Edit2->setFocus();
 }
 
-void TForm1::ComboBox1Change() { chargeinfos(); }
+void TForm1::ComboBox1Change()
+{
+    eleve.choisir(ComboBox1->currentText());
+    chargeinfos();
+}
+
+bool TForm1::eleveJouable() const
+{
+    return eleve.choisi() && !eleve.abime && noms::nomDeFichierSur(eleve.nom)
+           && fichiers::estFichier(dossiers.eleves + eleve.nom);
+}
 
 void TForm1::BitBtn1Click()
 {
     Edit1->show();
     Button3->hide();
     Image2->show();
-    if (!etat.fichierAbime && noms::nomDeFichierSur(etat.joueur)
-        && fichiers::estFichier(etat.dossierEleves + etat.joueur))
+    if (eleveJouable())
         jouer();
-    etat.modeApprentissage = 0;
+    partie.apprentissage = false;
 }
 
 void TForm1::BitBtn3Click()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fixture.h"
 
-#include "app/gamestate.h"
 #include "media/ressources.h"
 #include "toolkit/erreurs.h"
 
@@ -11,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 void BoitesEnregistrees::message(QWidget *, const QString &texte)
 {
@@ -38,7 +36,6 @@ Banc::Banc(const std::function<void()> &avant, bool montrer) : montrer_(montrer)
 {
     ancienDossier_ = QDir::currentPath();
     QDir::setCurrent(tmp.path());
-    remettreEtatInitial();
     toolkit::installerBoites(&boites);
     media::installerLecteurSon(&sons);
     if (avant)
@@ -50,7 +47,10 @@ void Banc::redemarrer()
 {
     fenetre.reset();
     fenetre = std::make_unique<TForm1>();
-    generateur.semer(12345);
+    auto h = std::make_unique<HorlogeDeTest>();
+    horloge = h.get();
+    fenetre->utiliserHorloge(std::move(h));
+    fenetre->generateur.semer(12345);
     if (montrer_) {
         fenetre->show();
         if (!QTest::qWaitForWindowExposed(fenetre.get()))
@@ -64,6 +64,12 @@ Banc::~Banc()
     toolkit::installerBoites(nullptr);
     media::installerLecteurSon(nullptr);
     QDir::setCurrent(ancienDossier_);
+}
+
+void HorlogeDeTest::avancer(int ticks)
+{
+    for (int i = 0; i < ticks && active_; ++i)
+        auTic();
 }
 
 QString Banc::fichierEleve(const QString &nom) const { return tmp.path() + QStringLiteral("/Eleves/MIRVO/") + nom; }
@@ -109,7 +115,7 @@ bool choisir(Banc &b, const QString &nom)
         return false;
     }
     b->ComboBox1->setCurrentIndex(i);
-    if (etat.joueur != nom) {
+    if (b->eleve.nom != nom) {
         echouer(QStringLiteral("le choix de « %1 » n'a pas pris").arg(nom));
         return false;
     }
@@ -129,14 +135,13 @@ void taper(Banc &b, const QString &texte)
 void commencer(Banc &b)
 {
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    if (!b->Timer2->isActive())
+    if (!b->Timer2->active())
         echouer(QStringLiteral("le jeu n'a pas démarré son horloge"));
-    b->Timer2->start(24 * 3600 * 1000);
 }
 
 void partie(Banc &b, int niveau)
 {
-    etat.niveau = niveau;
+    b->eleve.niveau = niveau;
     b->jouer();
     commencer(b);
 }

@@ -31,6 +31,23 @@ public:
     std::function<void(const QString &)> pendantSon;
 };
 
+// The game clock of the tests: it ticks only when a test advances it.
+class HorlogeDeTest final : public HorlogeDeJeu {
+public:
+    void regler(int millisecondes) override { intervalle_ = millisecondes; }
+    int intervalle() const override { return intervalle_; }
+    void demarrer() override { active_ = true; }
+    void arreter() override { active_ = false; }
+    bool active() const override { return active_; }
+    // `ticks` ticks, as many as the running clock would give: it stops
+    // early when a tick stops it.
+    void avancer(int ticks);
+
+private:
+    int intervalle_ = 997;
+    bool active_ = false;
+};
+
 class Banc {
 public:
     // Builds the window in a fresh temporary folder. `avant` runs in that
@@ -51,6 +68,7 @@ public:
     BoitesEnregistrees boites;
     SonsEnregistres sons;
     std::unique_ptr<TForm1> fenetre;
+    HorlogeDeTest *horloge = nullptr; // the window's clock
 
 private:
     QString ancienDossier_;
@@ -79,10 +97,11 @@ bool choisir(Banc &b, const QString &nom);
 // Typing into the answer field, one key at a time as the pupil does.
 void taper(Banc &b, const QString &texte);
 
-// The click on the start picture. The tests drive the clock themselves, so
-// once it is seen running the real one is slowed to keep out of the way.
+// The click on the start picture; fails the test when the clock did not
+// start.
 void commencer(Banc &b);
 // A game at a level, with no pupil chosen.
 void partie(Banc &b, int niveau);
-// `ticks` ticks of the game clock, each through the error layer.
+// `ticks` ticks of the game's tick handler, each through the error layer,
+// whether or not the clock runs.
 void avancer(Banc &b, int ticks);

@@ -2,7 +2,6 @@
 // "Bilan de la classe": the reading of the pupils' files and the statistics
 // as plain code, the CSV and the PDF, and the window opened from the menu of
 // the real main window.
-#include "app/gamestate.h"
 #include "bilan/dessin.h"
 #include "bilan/donnees.h"
 #include "bilan/export.h"
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -312,10 +310,10 @@ void TestBilan::fenetreDepuisLeMenu()
     QVERIFY(choisir(b, QStringLiteral("Léa Martin")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     b->CommenceImgClick();
-    QVERIFY(b->Timer2->isActive());
+    QVERIFY(b->Timer2->active());
     b->Timer2Timer();
-    const int tempsEcoule = etat.tempsEcoule;
-    const int nombrePropose = etat.nombrePropose;
+    const int tempsEcoule = b->partie.tempsEcoule;
+    const int nombrePropose = b->partie.nombrePropose;
     const QString titre = b->windowTitle();
 
     b->MenuItem11->trigger();
@@ -325,10 +323,10 @@ void TestBilan::fenetreDepuisLeMenu()
     QVERIFY(QTest::qWaitForWindowExposed(fenetre));
     QCOMPARE(b->MenuItem11->text(), QStringLiteral("Bilan de la classe…"));
     QVERIFY(b->MenuItem1->actions().contains(b->MenuItem11));
-    QVERIFY(b->Timer2->isActive());
-    QCOMPARE(etat.tempsEcoule, tempsEcoule);
-    QCOMPARE(etat.nombrePropose, nombrePropose);
-    QCOMPARE(etat.joueur, QStringLiteral("Léa Martin"));
+    QVERIFY(b->Timer2->active());
+    QCOMPARE(b->partie.tempsEcoule, tempsEcoule);
+    QCOMPARE(b->partie.nombrePropose, nombrePropose);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Léa Martin"));
     QCOMPARE(b->windowTitle(), titre);
     QVERIFY(!b->Entree->isVisible());
     QVERIFY(b.boites.erreurs.isEmpty());
@@ -384,9 +382,9 @@ void TestBilan::fenetreDepuisLeMenu()
     QFile::remove(b.fichierEleve(QStringLiteral("Ambre")));
 
     // The game went on meanwhile; nothing in the folder changed.
-    QVERIFY(b->Timer2->isActive());
+    QVERIFY(b->Timer2->active());
     b->Timer2Timer();
-    QCOMPARE(etat.tempsEcoule, tempsEcoule + 1);
+    QCOMPARE(b->partie.tempsEcoule, tempsEcoule + 1);
     QCOMPARE(etatDuDossier(b.dossier() + QStringLiteral("/Eleves/MIRVO")), avant);
 
     // Closed, it goes; the main window stays.

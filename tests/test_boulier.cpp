@@ -3,7 +3,6 @@
 // pupil's clicks on them, the reading of the rods, the rod counters and the
 // showing of a given number.
 #include "abacus/tables.h"
-#include "app/gamestate.h"
 #include "media/ressources.h"
 #include "tests/fixture.h"
 #include "toolkit/recherche.h"
@@ -36,6 +35,31 @@ int gaucheDeTige(const QString &prefixe)
 TImage *perle(const Banc &b, const QString &prefixe, int numero)
 {
     return b->findChild<TImage *>(prefixe + QString::number(numero));
+}
+
+// The index in the abacus of the rod whose beads' names start with `prefixe`.
+int indiceDeTige(const QString &prefixe)
+{
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        if (prefixe == QLatin1String(tiges[std::size_t(t)].prefixe))
+            return t;
+    }
+    return -1;
+}
+
+// The rods, by prefix, whose beads stand differently in the two abacuses.
+QStringList tigesChangees(const Boulier &avant, const Boulier &apres)
+{
+    QStringList changees;
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        for (int n = 1; n <= boulesParTige; ++n) {
+            if (avant.etat(t, n) != apres.etat(t, n)) {
+                changees << QLatin1String(tiges[std::size_t(t)].prefixe);
+                break;
+            }
+        }
+    }
+    return changees;
 }
 
 // Every picture component of the window that is not one of the stored
@@ -136,8 +160,8 @@ private slots:
     void clics();
     void cheminsDuClic_data();
     void cheminsDuClic();
-    void montrerBoules_data();
-    void montrerBoules();
+    void valeursDUneTige_data();
+    void valeursDUneTige();
     void afficherNombre_data();
     void afficherNombre();
     void compteursUnites();
@@ -150,9 +174,11 @@ void TestBoulier::construction()
     Banc b;
     // Before the first build: no bead, and a rod without beads reads 0.
     QVERIFY(toutesLesPerles(b).isEmpty());
-    QCOMPARE(etat.nbBoules, 0);
-    for (const char *t : lesTiges)
-        QCOMPARE(b->compterBoules(QString::fromLatin1(t)), 0);
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        for (int n = 1; n <= boulesParTige; ++n)
+            QCOMPARE(b->perle(t, n), nullptr);
+        QCOMPARE(b->boulier.valeurTige(t), 0);
+    }
 
     b->Label2->setCaption(QStringLiteral("42"));
     b->creerLeBoulier();
@@ -191,19 +217,30 @@ void TestBoulier::construction()
     for (int n = 1; n <= 7; ++n)
         tops << perle(b, QStringLiteral("dizai"), n)->y();
     QCOMPARE(tops, (QList<int>{305, 365, 425, 485, 545, 36, 96}));
-    // And against the beam, all seven at once.
-    b->montrerBoules(QStringLiteral("dizai"), 15);
+    // And against the beam, all seven at once (bead 5 brings the lower deck,
+    // bead 6 the upper one).
+    b->boulier.cliquer(1, 5);
+    b->boulier.cliquer(1, 6);
+    b->peindreBoulier();
     tops.clear();
     for (int n = 1; n <= 7; ++n)
         tops << perle(b, QStringLiteral("dizai"), n)->y();
     QCOMPARE(tops, (QList<int>{250, 310, 370, 430, 490, 102, 163}));
     b->creerLeBoulier();
 
-    QCOMPARE(etat.nbBoules, 7);
-    QCOMPARE(b->DynImage, perle(b, QStringLiteral("centa"), 7));
+    // Seven beads a rod again, each the window's picture of its rod and
+    // number.
+    QCOMPARE(toutesLesPerles(b).size(), 21);
+    for (const char *t : lesTiges) {
+        const QString prefixe = QString::fromLatin1(t);
+        for (int n = 1; n <= boulesParTige; ++n) {
+            QVERIFY(perle(b, prefixe, n));
+            QCOMPARE(b->perle(indiceDeTige(prefixe), n), perle(b, prefixe, n));
+        }
+    }
     // Found again by name whatever the letter case.
     QCOMPARE(toolkit::trouver<TImage>(&b.f(), u"UNITE3"), perle(b, QStringLiteral("unite"), 3));
-    QCOMPARE(toolkit::trouver<TImage>(&b.f(), u"Centa7"), b->DynImage);
+    QCOMPARE(toolkit::trouver<TImage>(&b.f(), u"Centa7"), perle(b, QStringLiteral("centa"), 7));
     QCOMPARE(toolkit::trouver<TImage>(&b.f(), u"unite8"), nullptr);
     // The build leaves the number beside the abacus alone.
     QCOMPARE(b->Label2->caption(), QStringLiteral("42"));
@@ -213,7 +250,7 @@ void TestBoulier::reconstruction()
 {
     Banc b;
     ecranDuJeu(b);
-    etat.typeExercice = 1;
+    b->partie.exercice = &exercice(TypeExercice::Placer);
     b->creerLeBoulier();
     for (const char *nom : {"unite5", "dizai6", "centa3", "centa7"})
         QVERIFY(cliquer(b, QString::fromLatin1(nom)));
@@ -233,10 +270,12 @@ void TestBoulier::reconstruction()
         noms << p->objectName().toLower();
     QCOMPARE(noms.size(), 21);
     for (const char *t : lesTiges) {
-        QCOMPARE(aLaBarre(b, QString::fromLatin1(t)), QString());
-        QCOMPARE(b->compterBoules(QString::fromLatin1(t)), 0);
+        const QString prefixe = QString::fromLatin1(t);
+        QCOMPARE(aLaBarre(b, prefixe), QString());
+        QCOMPARE(b->boulier.valeurTige(indiceDeTige(prefixe)), 0);
+        for (int n = 1; n <= boulesParTige; ++n)
+            QCOMPARE(b->perle(indiceDeTige(prefixe), n), perle(b, prefixe, n));
     }
-    QCOMPARE(etat.nbBoules, 7);
     // The number beside the abacus and the counters are left as they were.
     QCOMPARE(b->Label2->caption(), QStringLiteral("905"));
     QCOMPARE(compteurs(b), (QStringList{"800", "100", "5"}));
@@ -306,10 +345,13 @@ void TestBoulier::clics()
 
     Banc b;
     ecranDuJeu(b);
-    etat.typeExercice = 1;
+    b->partie.exercice = &exercice(TypeExercice::Placer);
     b->creerLeBoulier();
-    for (const QString &nom : clics)
+    Boulier avantDernier;
+    for (const QString &nom : clics) {
+        avantDernier = b->boulier;
         QVERIFY(cliquer(b, nom));
+    }
 
     QCOMPARE(aLaBarre(b, QStringLiteral("centa")), centa);
     QCOMPARE(aLaBarre(b, QStringLiteral("dizai")), dizai);
@@ -320,7 +362,8 @@ void TestBoulier::clics()
     QCOMPARE(compteurs(b), lesCompteurs);
     QVERIFY(b->Label8->isHidden() && b->Label9->isHidden() && b->Label10->isHidden());
     QVERIFY(compteursCentres(b));
-    QCOMPARE(etat.nomTige, clics.last().left(5));
+    // The last click moved its own rod and no other.
+    QCOMPARE(tigesChangees(avantDernier, b->boulier), QStringList{clics.last().left(5)});
     QVERIFY(b.sons.joues.isEmpty());
 }
 
@@ -338,36 +381,39 @@ enum Voie {
 void TestBoulier::cheminsDuClic_data()
 {
     // clang-format off
-    QTest::addColumn<int>("typeConstruit");
-    QTest::addColumn<int>("typeAuClic");
+    const Exercice *const aucun = nullptr; // no kind before the first game
+    const Exercice *const placer = &exercice(TypeExercice::Placer);
+    const Exercice *const lire = &exercice(TypeExercice::Lire);
+    QTest::addColumn<const Exercice *>("typeConstruit");
+    QTest::addColumn<const Exercice *>("typeAuClic");
     QTest::addColumn<int>("montre"); // number shown by afficherNombre before the click, or -1 for a bare build
     QTest::addColumn<int>("voie");
     QTest::addColumn<QString>("dizai");
     QTest::addColumn<QString>("valeur");
 
-    QTest::addRow("genre 0, clic dans la fenêtre") << 0 << 0 << -1 << int(ClicFenetre) << "12345" << "50";
-    QTest::addRow("genre 1, clic dans la fenêtre") << 1 << 1 << -1 << int(ClicFenetre) << "12345" << "50";
-    QTest::addRow("genre 1, appui puis relâché") << 1 << 1 << -1 << int(AppuiRelacheFenetre) << "12345" << "50";
-    QTest::addRow("genre 1, clic sur le widget") << 1 << 1 << -1 << int(ClicWidget) << "12345" << "50";
-    QTest::addRow("genre 1, appui puis relâché sur le widget") << 1 << 1 << -1 << int(AppuiRelacheWidget) << "12345"
+    QTest::addRow("sans genre, clic dans la fenêtre") << aucun << aucun << -1 << int(ClicFenetre) << "12345" << "50";
+    QTest::addRow("placer, clic dans la fenêtre") << placer << placer << -1 << int(ClicFenetre) << "12345" << "50";
+    QTest::addRow("placer, appui puis relâché") << placer << placer << -1 << int(AppuiRelacheFenetre) << "12345" << "50";
+    QTest::addRow("placer, clic sur le widget") << placer << placer << -1 << int(ClicWidget) << "12345" << "50";
+    QTest::addRow("placer, appui puis relâché sur le widget") << placer << placer << -1 << int(AppuiRelacheWidget) << "12345"
                                                               << "50";
-    QTest::addRow("genre 1, nombre montré puis clic") << 1 << 1 << 1234 << int(ClicFenetre) << "12345" << "1254";
-    QTest::addRow("genre 1, bouton droit") << 1 << 1 << -1 << int(BoutonDroit) << "" << "0";
-    QTest::addRow("genre 1, relâché hors de la boule") << 1 << 1 << -1 << int(RelacheAilleurs) << "" << "0";
-    QTest::addRow("genre 2, clic dans la fenêtre") << 2 << 2 << -1 << int(ClicFenetre) << "" << "0";
-    QTest::addRow("genre 2, appui puis relâché") << 2 << 2 << -1 << int(AppuiRelacheFenetre) << "" << "0";
-    QTest::addRow("genre 2, clic sur le widget") << 2 << 2 << -1 << int(ClicWidget) << "" << "0";
-    QTest::addRow("genre 2, nombre à lire") << 2 << 2 << 1234 << int(ClicFenetre) << "123" << "1234";
+    QTest::addRow("placer, nombre montré puis clic") << placer << placer << 1234 << int(ClicFenetre) << "12345" << "1254";
+    QTest::addRow("placer, bouton droit") << placer << placer << -1 << int(BoutonDroit) << "" << "0";
+    QTest::addRow("placer, relâché hors de la boule") << placer << placer << -1 << int(RelacheAilleurs) << "" << "0";
+    QTest::addRow("lire, clic dans la fenêtre") << lire << lire << -1 << int(ClicFenetre) << "" << "0";
+    QTest::addRow("lire, appui puis relâché") << lire << lire << -1 << int(AppuiRelacheFenetre) << "" << "0";
+    QTest::addRow("lire, clic sur le widget") << lire << lire << -1 << int(ClicWidget) << "" << "0";
+    QTest::addRow("lire, nombre à lire") << lire << lire << 1234 << int(ClicFenetre) << "123" << "1234";
     // The kind reaches the beads only at the next build.
-    QTest::addRow("construit en 1, cliqué en 2") << 1 << 2 << -1 << int(ClicFenetre) << "12345" << "50";
-    QTest::addRow("construit en 2, cliqué en 1") << 2 << 1 << -1 << int(ClicFenetre) << "" << "0";
+    QTest::addRow("construit pour placer, cliqué pour lire") << placer << lire << -1 << int(ClicFenetre) << "12345" << "50";
+    QTest::addRow("construit pour lire, cliqué pour placer") << lire << placer << -1 << int(ClicFenetre) << "" << "0";
     // clang-format on
 }
 
 void TestBoulier::cheminsDuClic()
 {
-    QFETCH(int, typeConstruit);
-    QFETCH(int, typeAuClic);
+    QFETCH(const Exercice *, typeConstruit);
+    QFETCH(const Exercice *, typeAuClic);
     QFETCH(int, montre);
     QFETCH(int, voie);
     QFETCH(QString, dizai);
@@ -375,13 +421,14 @@ void TestBoulier::cheminsDuClic()
 
     Banc b;
     ecranDuJeu(b);
-    etat.typeExercice = typeConstruit;
+    b->partie.exercice = typeConstruit;
     if (montre >= 0)
         b->afficherNombre(montre);
     else
         b->creerLeBoulier();
-    etat.typeExercice = typeAuClic;
+    b->partie.exercice = typeAuClic;
     const QStringList avant = compteurs(b);
+    const Boulier boulierAvant = b->boulier;
 
     TImage *p = perle(b, QStringLiteral("dizai"), 5);
     QVERIFY(p);
@@ -410,7 +457,7 @@ void TestBoulier::cheminsDuClic()
     QCOMPARE(aLaBarre(b, QStringLiteral("dizai")), dizai);
     QCOMPARE(b->Label2->caption(), valeur);
     const bool bouge = dizai.contains(QLatin1Char('5'));
-    QCOMPARE(etat.nomTige, bouge ? QStringLiteral("dizai") : QString());
+    QCOMPARE(tigesChangees(boulierAvant, b->boulier), bouge ? QStringList{"dizai"} : QStringList());
     if (!bouge)
         QCOMPARE(compteurs(b), avant);
     // The other rods do not move.
@@ -418,36 +465,41 @@ void TestBoulier::cheminsDuClic()
     QCOMPARE(aLaBarre(b, QStringLiteral("unite")), unites);
 }
 
-void TestBoulier::montrerBoules_data()
+void TestBoulier::valeursDUneTige_data()
 {
     // clang-format off
     QTest::addColumn<int>("valeur");
-    QTest::addColumn<QString>("unite");
+    QTest::addColumn<QString>("centa");
     QTest::addColumn<int>("lue");
 
     const char *const table[] = {"",     "1",     "12",     "123",     "1234",   "7",     "17",   "127",
                                  "1237", "12347", "67",     "167",     "1267",   "12367", "123467", "1234567"};
     for (int v = 0; v <= 15; ++v)
         QTest::addRow("%d", v) << v << QString::fromLatin1(table[v]) << v;
+    // The hundreds rod shows nothing below 0 and at most 15.
     QTest::addRow("-1") << -1 << "" << 0;
-    QTest::addRow("16") << 16 << "" << 0;
-    QTest::addRow("100") << 100 << "" << 0;
+    QTest::addRow("16") << 16 << "1234567" << 15;
+    QTest::addRow("100") << 100 << "1234567" << 15;
     // clang-format on
 }
 
-void TestBoulier::montrerBoules()
+void TestBoulier::valeursDUneTige()
 {
     QFETCH(int, valeur);
-    QFETCH(QString, unite);
+    QFETCH(QString, centa);
     QFETCH(int, lue);
 
+    // Every count of a rod, painted: the hundreds rod is the one that holds
+    // up to 15.
     Banc b;
     b->creerLeBoulier();
-    b->montrerBoules(QStringLiteral("unite"), valeur);
-    QCOMPARE(aLaBarre(b, QStringLiteral("unite")), unite);
-    QCOMPARE(b->compterBoules(QStringLiteral("unite")), lue);
+    b->boulier.montrer(valeur * 100);
+    b->peindreBoulier();
+    QCOMPARE(aLaBarre(b, QStringLiteral("centa")), centa);
+    QCOMPARE(b->boulier.valeurTige(indiceDeTige(QStringLiteral("centa"))), lue);
+    QCOMPARE(b->Label8->caption(), QString::number(100 * lue));
     QCOMPARE(aLaBarre(b, QStringLiteral("dizai")), QString());
-    QCOMPARE(aLaBarre(b, QStringLiteral("centa")), QString());
+    QCOMPARE(aLaBarre(b, QStringLiteral("unite")), QString());
 }
 
 void TestBoulier::afficherNombre_data()
@@ -521,7 +573,7 @@ void TestBoulier::compteursUnites()
     QVERIFY(compteursCentres(b));
 
     ecranDuJeu(b);
-    etat.typeExercice = 1;
+    b->partie.exercice = &exercice(TypeExercice::Placer);
     b->creerLeBoulier();
     for (const char *nom : {"centa3", "dizai6"})
         QVERIFY(cliquer(b, QString::fromLatin1(nom)));
@@ -595,7 +647,7 @@ void TestBoulier::imageDuBoulier()
 {
     Banc b;
     ecranDuJeu(b);
-    etat.typeExercice = 2;
+    b->partie.exercice = &exercice(TypeExercice::Lire);
     b->afficherNombre(1234);
     // What the window shows once it has handled its pending events: the
     // screen's copy of it, not a fresh rendering of the widgets.
@@ -697,7 +749,7 @@ void TestBoulier::clicAussitotVisible()
 {
     Banc b;
     ecranDuJeu(b);
-    etat.typeExercice = 1;
+    b->partie.exercice = &exercice(TypeExercice::Placer);
     b->afficherNombre(1234);
     QCoreApplication::processEvents();
     // Bead 6 of the hundreds goes back up alone; bead 7 stays at the beam.

@@ -4,7 +4,6 @@
 // mouse event is ever sent. Also the arrows over the abacus, the focus after
 // each screen change, the focus ring, and what a screen reader is told.
 #include "abacus/clavier.h"
-#include "app/gamestate.h"
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
 
@@ -16,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -141,19 +139,15 @@ void actif(Banc &b)
     QVERIFY(QTest::qWaitForWindowActive(&b.f()));
 }
 
-// The game clock is driven by the test through its handler: once it is seen
-// running, the real one is slowed to keep out of the way.
-void horlogeALaMain(Banc &b)
-{
-    QVERIFY(b->Timer2->isActive());
-    b->Timer2->start(24 * 3600 * 1000);
-}
+// The game clock is driven by the test through its handler; the bench's
+// clock never ticks on its own, so it only has to be seen running.
+void horlogeALaMain(Banc &b) { QVERIFY(b->Timer2->active()); }
 
 // From the start picture of a game at `niveau`, chosen with no pupil, to the
 // first number, by keys.
 void partieAuClavier(Banc &b, int niveau)
 {
-    etat.niveau = niveau;
+    b->eleve.niveau = niveau;
     b->jouer();
     QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
     touche(Qt::Key_Return);
@@ -293,7 +287,7 @@ void TestClavier::cheminsSurLeBoulier()
     QCOMPARE(b->Label2->caption(), valeur);
     QCOMPARE(b->Label10->caption(), unites);
     // Nothing judged nor heard: Space is no validation.
-    QCOMPARE(etat.essais, 0);
+    QCOMPARE(b->partie.essais, 0);
     QVERIFY(b.sons.joues.isEmpty());
     QCOMPARE(souris->n, 0);
 }
@@ -311,13 +305,13 @@ void TestClavier::entreeJuge()
     Banc b;
     actif(b);
     partieAuClavier(b, 1);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     const int pose = juste ? n : n % 9 + 1;
     touches(cheminPour(pose) + QStringLiteral("r"));
     QCOMPARE(b.sons.joues, QStringList{juste ? QStringLiteral("bien") : QStringLiteral("encore")});
-    QCOMPARE(etat.points, juste ? 1 : 0);
-    QCOMPARE(etat.essais, juste ? 0 : 1);
-    QCOMPARE(etat.nombrePropose != n, juste);
+    QCOMPARE(b->partie.points, juste ? 1 : 0);
+    QCOMPARE(b->partie.essais, juste ? 0 : 1);
+    QCOMPARE(b->partie.nombrePropose != n, juste);
     // After a right answer the new abacus takes the focus at its start; after
     // a wrong one the pupil stays where the hand was.
     const QString derniere = QStringLiteral("unite") + QString::number(pose % 5 ? pose % 5 : 7);
@@ -334,7 +328,7 @@ void TestClavier::partiesAuClavier()
     actif(b);
     QCOMPARE(nomDuFocus(), QStringLiteral("ComboBox1"));
     touche(Qt::Key_Down); // the first pupil of the list
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
     touches(QStringLiteral("tt")); // the results, then "Jouer"
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn1"));
     touche(Qt::Key_Return);
@@ -345,24 +339,24 @@ void TestClavier::partiesAuClavier()
 
     // A miss twice, "La réponse", "La suite", then right answers, the clock
     // going on meanwhile.
-    touches(cheminPour(etat.nombrePropose % 9 + 1) + QStringLiteral("r"));
+    touches(cheminPour(b->partie.nombrePropose % 9 + 1) + QStringLiteral("r"));
     touche(Qt::Key_Return);
-    QCOMPARE(etat.essais, 2);
+    QCOMPARE(b->partie.essais, 2);
     QVERIFY(b->Button2->isVisible());
     while (nomDuFocus() != QLatin1String("Button2"))
         touche(Qt::Key_Tab);
     touche(Qt::Key_Space);
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn5"));
-    QCOMPARE(b->Label2->caption(), QString::number(etat.nombrePropose));
+    QCOMPARE(b->Label2->caption(), QString::number(b->partie.nombrePropose));
     touche(Qt::Key_Return);
     QCOMPARE(nomDuFocus(), QStringLiteral("unite6"));
     for (int i = 0; i < 22; ++i) {
-        touches(cheminPour(etat.nombrePropose) + QStringLiteral("r"));
+        touches(cheminPour(b->partie.nombrePropose) + QStringLiteral("r"));
         b->Timer2Timer();
         b->Timer2Timer();
     }
-    QCOMPARE(etat.points, 22);
-    while (etat.tempsEcoule < 100)
+    QCOMPARE(b->partie.points, 22);
+    while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
     QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois."));
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
@@ -375,12 +369,12 @@ void TestClavier::partiesAuClavier()
     horlogeALaMain(b);
     QCOMPARE(nomDuFocus(), QStringLiteral("Edit1"));
     for (int i = 0; i < 5; ++i) {
-        QTest::keyClicks(focus(), QString::number(etat.nombrePropose));
+        QTest::keyClicks(focus(), QString::number(b->partie.nombrePropose));
         touche(Qt::Key_Return);
         b->Timer2Timer();
     }
-    QCOMPARE(etat.points, 5);
-    while (etat.tempsEcoule < 100)
+    QCOMPARE(b->partie.points, 5);
+    while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
     QCOMPARE(lignes(b, QStringLiteral("Zoé")),
@@ -409,7 +403,7 @@ void TestClavier::focusApresChaqueEcran()
     while (nomDuFocus() != QLatin1String("BitBtn6"))
         touche(Qt::Key_Tab);
     touche(Qt::Key_Return);
-    QCOMPARE(etat.modeApprentissage, 1);
+    QVERIFY(b->partie.apprentissage);
     QCOMPARE(nomDuFocus(), QStringLiteral("unite6"));
     touches(QStringLiteral("gbe"));
     QCOMPARE(b->Label2->caption(), QStringLiteral("50"));
@@ -448,7 +442,7 @@ void TestClavier::focusApresChaqueEcran()
     QCOMPARE(b.sons.joues.last(), QStringLiteral("encore"));
 
     // The end screen: "Continuer" first, then in the order of its stops.
-    while (etat.tempsEcoule < 100)
+    while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
     QVERIFY(b->Fini->isVisible());
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
@@ -541,17 +535,17 @@ void TestClavier::lecteurDEcran()
     // A right answer: a new number to set, announced, and a point.
     evenements.clear();
     QAccessibleInterface *nombre = QAccessible::queryAccessibleInterface(b->Label6);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     touches(cheminPour(n) + QStringLiteral("r"));
-    QVERIFY(etat.nombrePropose != n);
-    QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(etat.nombrePropose));
+    QVERIFY(b->partie.nombrePropose != n);
+    QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(b->partie.nombrePropose));
     QVERIFY(annonce(QAccessible::NameChanged, b->Label6));
     QVERIFY(
         QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
     QVERIFY(annonce(QAccessible::NameChanged, b->gauge));
 
     // The end of the game.
-    while (etat.tempsEcoule < 100)
+    while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
     QVERIFY(annonce(QAccessible::Alert, b->Fini));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name),
@@ -560,7 +554,7 @@ void TestClavier::lecteurDEcran()
     // At a level where the abacus shows the number to read, the hidden value
     // label does not tell it, and the beads are no buttons. "La réponse"
     // shows the label, and its name then tells the number.
-    etat.niveau = 2;
+    b->eleve.niveau = 2;
     touches(QStringLiteral("rr")); // "Continuer", then the start picture
     horlogeALaMain(b);
     QAccessibleInterface *valeur = QAccessible::queryAccessibleInterface(b->Label2);
@@ -570,7 +564,7 @@ void TestClavier::lecteurDEcran()
     QTest::keyClicks(focus(), QStringLiteral("0"));
     touches(QStringLiteral("rrttr")); // two misses, then "La réponse"
     QVERIFY(b->Label2->isVisible());
-    QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier : %1").arg(etat.nombrePropose));
+    QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier : %1").arg(b->partie.nombrePropose));
     QAccessible::installUpdateHandler(nullptr);
     plateforme->setActive(false);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that answer the mouse, the spoken instruction, and what
 // happens to events that arrive while a sound plays.
-#include "app/gamestate.h"
 #include "media/ressources.h"
 #include "tests/fixture.h"
 
@@ -9,7 +8,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -45,34 +43,37 @@ private slots:
 void TestConsigne::consigneSelonLeJeu_data()
 {
     // clang-format off
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("apprentissage");
-    QTest::addColumn<int>("bloquee");
+    const Exercice *const aucun = nullptr; // no kind before the first game
+    const Exercice *const placer = &exercice(TypeExercice::Placer);
+    const Exercice *const lire = &exercice(TypeExercice::Lire);
+    QTest::addColumn<const Exercice *>("type");
+    QTest::addColumn<bool>("apprentissage");
+    QTest::addColumn<bool>("bloquee");
     QTest::addColumn<QStringList>("joues");
-    QTest::addRow("avant tout jeu") << 0 << 0 << 0 << QStringList{};
-    QTest::addRow("placer les boules") << 1 << 0 << 0 << QStringList{"consigne1"};
-    QTest::addRow("lire le boulier") << 2 << 0 << 0 << QStringList{"consigne2"};
-    QTest::addRow("apprentissage") << 1 << 1 << 0 << QStringList{};
-    QTest::addRow("fin de partie") << 2 << 0 << 1 << QStringList{};
+    QTest::addRow("avant tout jeu") << aucun << false << false << QStringList{};
+    QTest::addRow("placer les boules") << placer << false << false << QStringList{"consigne1"};
+    QTest::addRow("lire le boulier") << lire << false << false << QStringList{"consigne2"};
+    QTest::addRow("apprentissage") << placer << true << false << QStringList{};
+    QTest::addRow("fin de partie") << lire << false << true << QStringList{};
     // clang-format on
 }
 
 void TestConsigne::consigneSelonLeJeu()
 {
-    QFETCH(int, type);
-    QFETCH(int, apprentissage);
-    QFETCH(int, bloquee);
+    QFETCH(const Exercice *, type);
+    QFETCH(bool, apprentissage);
+    QFETCH(bool, bloquee);
     QFETCH(QStringList, joues);
     Banc b;
-    etat.typeExercice = type;
-    etat.modeApprentissage = apprentissage;
-    etat.saisieBloquee = bloquee;
+    b->partie.exercice = type;
+    b->partie.apprentissage = apprentissage;
+    b->partie.saisieBloquee = bloquee;
     int bloqueePendant = -1;
-    b.sons.pendantSon = [&](const QString &) { bloqueePendant = etat.saisieBloquee; };
+    b.sons.pendantSon = [&](const QString &) { bloqueePendant = b->partie.saisieBloquee; };
     b->Entree->hide();
     QTest::mouseClick(b->Image3, Qt::LeftButton);
     QCOMPARE(b.sons.joues, joues);
-    QCOMPARE(etat.saisieBloquee, bloquee);
+    QCOMPARE(b->partie.saisieBloquee, bloquee);
     if (!joues.isEmpty())
         QCOMPARE(bloqueePendant, 1); // answers wait while the instruction plays
 }
@@ -109,13 +110,13 @@ void TestConsigne::boutonsEnfonces()
     QTest::mouseRelease(b->CommenceImg, Qt::LeftButton, {}, QPoint(400, 70));
     QVERIFY(montre(b->CommenceImg, "commencerh"));
     QVERIFY(b->CommenceImg->isVisible());
-    QVERIFY(!b->Timer2->isActive());
+    QVERIFY(!b->Timer2->active());
 
     // The validate picture stays pressed while the answer is judged and its
     // reply plays, and comes back up afterwards.
-    etat.partieEnCours = true; // answers are judged within a game only
-    etat.typeExercice = 1;
-    etat.nombrePropose = 3;
+    b->partie.enCours = true; // answers are judged within a game only
+    b->partie.exercice = &exercice(TypeExercice::Placer);
+    b->partie.nombrePropose = 3;
     b->Image2->show();
     bool enfonceePendant = false;
     b.sons.pendantSon = [&](const QString &) { enfonceePendant = montre(b->Image2, "validbaS"); };
@@ -131,11 +132,10 @@ void TestConsigne::clicPendantLaConsigne()
     // handled once the instruction has ended, when answers are judged again.
     Banc b;
     b->Entree->hide();
-    etat.partieEnCours = true;
-    etat.typeExercice = 1;
-    etat.borneMin = 1;
-    etat.borneMax = 9;
-    etat.nombrePropose = 1;
+    b->partie.enCours = true;
+    b->partie.exercice = &exercice(TypeExercice::Placer);
+    b->partie.borneMax = 9;
+    b->partie.nombrePropose = 1;
     b->creerLeBoulier();
     b->Image2->show();
     auto *unite1 = b->findChild<toolkit::TImage *>(QStringLiteral("unite1"));
@@ -155,7 +155,7 @@ void TestConsigne::clicPendantLaConsigne()
     QCoreApplication::processEvents();
     // The bead went up first, then the validate picture judged 1: right.
     QCOMPARE(b.sons.joues, (QStringList{"consigne1", "bien"}));
-    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->partie.points, 1);
 }
 
 void TestConsigne::ticksPendantUnSon_data()
@@ -170,29 +170,34 @@ void TestConsigne::ticksPendantUnSon_data()
 void TestConsigne::ticksPendantUnSon()
 {
     // No event is handled while a sound plays, whichever sound it is: the
-    // ticks that fell due meanwhile are handled afterwards, as one.
+    // ticks that fell due meanwhile are handled afterwards, as one. Only a
+    // real timer's ticks fall due on their own: the program's own clock runs
+    // here, on a short tick.
     QFETCH(bool, parLaConsigne);
     Banc b;
+    b->utiliserHorloge(std::make_unique<HorlogeReelle>());
+    b.horloge = nullptr; // the bench's clock is gone
     partie(b, 2);
-    b->Timer2->start(10);
-    const int avant = etat.tempsEcoule;
+    b->Timer2->regler(10);
+    b->Timer2->demarrer();
+    const int avant = b->partie.tempsEcoule;
     int pendant = -1;
     b.sons.pendantSon = [&](const QString &) {
         QThread::msleep(150);
-        pendant = etat.tempsEcoule;
+        pendant = b->partie.tempsEcoule;
     };
     if (parLaConsigne) {
         QTest::mouseClick(b->Image3, Qt::LeftButton);
     } else {
-        taper(b, QString::number(etat.nombrePropose));
+        taper(b, QString::number(b->partie.nombrePropose));
         QTest::keyClick(b->Edit1, Qt::Key_Return);
     }
     QCOMPARE(b.sons.joues, QStringList{parLaConsigne ? "consigne2" : "bien"});
     QCOMPARE(pendant, avant);
-    QCOMPARE(etat.tempsEcoule, avant);
+    QCOMPARE(b->partie.tempsEcoule, avant);
     QCoreApplication::processEvents();
-    QCOMPARE(etat.tempsEcoule, avant + 1);
-    b->Timer2->stop();
+    QCOMPARE(b->partie.tempsEcoule, avant + 1);
+    b->Timer2->arreter();
 }
 
 QTEST_MAIN(TestConsigne)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome screen's side of the pupils: the register (the data folder),
 // registration and its refusals, and the buttons around the list.
-#include "app/gamestate.h"
 #include "tests/outils_eleves.h"
 
 #include <QAction>
@@ -52,21 +51,21 @@ void TestEleves::registre()
     // French reader expects; folders, links to folders and pipes never.
     QCOMPARE(elements(b->ComboBox1), (QStringList{".cache", "Bob", "Ève", "notes.txt", "zoé"}));
     QCOMPARE(b->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(etat.joueur, QStringLiteral("null"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("null"));
     QVERIFY(!b->BitBtn1->isEnabled());
     QVERIFY(b->Memo1->toPlainText().isEmpty());
 
     // A file with an extension is a pupil under its whole name.
     QVERIFY(choisir(b, QStringLiteral("notes.txt")));
-    QCOMPARE(etat.joueur, QStringLiteral("notes.txt"));
-    QCOMPARE(etat.niveau, 2);
+    QCOMPARE(b->eleve.nom, QStringLiteral("notes.txt"));
+    QCOMPARE(b->eleve.niveau, 2);
     QVERIFY(b->BitBtn1->isEnabled());
 
     // Choosing a folder's or a pipe's name loads nothing and waits on
     // nothing.
     for (const char *nom : {"Anna", "tube"}) {
         b->ComboBox1->setEditText(QString::fromLatin1(nom));
-        QCOMPARE(etat.joueur, QString::fromLatin1(nom));
+        QCOMPARE(b->eleve.nom, QString::fromLatin1(nom));
         QVERIFY(b->Memo1->toPlainText().isEmpty());
         QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("notes.txt"), 2));
     }
@@ -124,8 +123,8 @@ void TestEleves::inscription()
     QCOMPARE(elements(b->ComboBox1), QStringList{nom});
     QCOMPARE(b->ComboBox1->currentText(), nom);
     QCOMPARE(b->Edit2->text(), nom);
-    QCOMPARE(etat.joueur, nom);
-    QCOMPARE(etat.niveau, 1);
+    QCOMPARE(b->eleve.nom, nom);
+    QCOMPARE(b->eleve.niveau, 1);
     QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
     QCOMPARE(b->windowTitle(), titrePour(nom, 1));
     QVERIFY(b->BitBtn1->isEnabled());
@@ -133,11 +132,11 @@ void TestEleves::inscription()
     // The pupil's results are saved under the same name, again and again.
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    etat.points = 5;
+    b->partie.points = 5;
     b->MenuItem6->trigger();
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    etat.points = 21;
+    b->partie.points = 21;
     QVERIFY(b->close());
     QVERIFY(b.boites.erreurs.isEmpty());
     QCOMPARE(lireTout(b.fichierEleve(nom)),
@@ -147,7 +146,7 @@ void TestEleves::inscription()
     b.redemarrer();
     QCOMPARE(elements(b->ComboBox1), QStringList{nom});
     QVERIFY(choisir(b, nom));
-    QCOMPARE(etat.niveau, 2);
+    QCOMPARE(b->eleve.niveau, 2);
 }
 
 void TestEleves::refus_data()
@@ -189,7 +188,7 @@ void TestEleves::refus()
     QVERIFY(b.boites.messages.isEmpty());
     QCOMPARE(elements(b->ComboBox1), QStringList{"Zoé"});
     QCOMPARE(b->ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(etat.joueur, QStringLiteral("null"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("null"));
     QCOMPARE(b->windowTitle(), QStringLiteral("Tavelune"));
     QVERIFY(!b->BitBtn1->isEnabled());
     QCOMPARE(b->Edit2->text(), nom);
@@ -225,7 +224,7 @@ void TestEleves::sosies()
     // found under that form.
     inscrire(b, QStringLiteral("Zoe\u0301"));
     QCOMPARE(elements(b->ComboBox1), (QStringList{"L\u00e9a", "Zo\u00e9"}));
-    QCOMPARE(etat.joueur, QStringLiteral("Zo\u00e9"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zo\u00e9"));
     QVERIFY(QFileInfo::exists(b.fichierEleve(QStringLiteral("Zo\u00e9"))));
     QVERIFY(QFileInfo::exists(b.fichierParam(QStringLiteral("Zo\u00e9"))));
 }
@@ -266,8 +265,8 @@ void TestEleves::echecInscription()
     QVERIFY2(b.boites.erreurs.first().contains(fautif), qPrintable(b.boites.erreurs.first()));
     QCOMPARE(b->ComboBox1->currentText(), nom);
     QCOMPARE(elements(b->ComboBox1), QStringList{"Ada"});
-    QCOMPARE(etat.joueur, QStringLiteral("Ada"));
-    QCOMPARE(etat.niveau, 7);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Ada"));
+    QCOMPARE(b->eleve.niveau, 7);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Ada"), 7));
     if (resultatsEcrits)
         QVERIFY(!QFileInfo::exists(b.fichierEleve(nom)));
@@ -314,14 +313,14 @@ void TestEleves::saisieDansLaListe()
     // with no file of that name nothing else changes.
     b->ComboBox1->lineEdit()->clear();
     QTest::keyClicks(b->ComboBox1->lineEdit(), QStringLiteral("Mo"));
-    QCOMPARE(etat.joueur, QStringLiteral("Mo"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Mo"));
     QVERIFY(b->Memo1->toPlainText().isEmpty());
-    QCOMPARE(etat.niveau, 5);
+    QCOMPARE(b->eleve.niveau, 5);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), 5));
     QVERIFY(b->BitBtn1->isEnabled());
 
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
     QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nNiveau 5 : 9 points."));
 }
 
@@ -335,26 +334,26 @@ void TestEleves::boutonJouer()
     // is prepared and the welcome screen stays.
     QVERIFY(choisir(b, QStringLiteral("Ada")));
     b->ComboBox1->setEditText(QStringLiteral("Personne"));
-    etat.modeApprentissage = 1;
+    b->partie.apprentissage = true;
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QVERIFY(b->Entree->isVisible());
     QVERIFY(b.boites.messages.isEmpty());
     QVERIFY(b->Button3->isHidden());
     QVERIFY(!b->Image2->isHidden());
     QVERIFY(!b->Edit1->isHidden());
-    QCOMPARE(etat.modeApprentissage, 0);
+    QVERIFY(!b->partie.apprentissage);
 
     // A pupil with a file: a game at the pupil's level (2: type the number).
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    etat.modeApprentissage = 1;
+    b->partie.apprentissage = true;
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QVERIFY(b->Entree->isHidden());
     QVERIFY(!b->BitBtn1->isEnabled());
     QCOMPARE(b.boites.messages, QStringList{"Écris le nombre représenté."});
-    QCOMPARE(etat.typeExercice, 2);
+    QCOMPARE(b->partie.exercice, &exercice(TypeExercice::Lire));
     QVERIFY(!b->Edit1->isHidden());
     QVERIFY(!b->CommenceImg->isHidden());
-    QCOMPARE(etat.modeApprentissage, 0);
+    QVERIFY(!b->partie.apprentissage);
 }
 
 void TestEleves::autreJoueur()
@@ -371,8 +370,8 @@ void TestEleves::autreJoueur()
     QVERIFY(b->Entree->isVisible());
     QCOMPARE(b->ComboBox1->currentText(), QStringLiteral("Zoé"));
     QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Tes résultats :\nNiveau 3 : 22 points."));
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
-    QCOMPARE(etat.niveau, 4);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.niveau, 4);
 }
 
 QTEST_MAIN(TestEleves)

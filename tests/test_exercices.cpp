@@ -2,7 +2,6 @@
 // The exercises through the real window: the levels, the proposals, the
 // pupil's answers typed on the keyboard or set with the beads, learning mode,
 // the clock driven tick by tick and the end of a game.
-#include "app/gamestate.h"
 #include "exercises/jauge.h"
 #include "exercises/tirage.h"
 #include "tests/fixture.h"
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <utility>
 
@@ -130,14 +128,17 @@ void placer(Banc &b, int n)
     }
 }
 
+// The pupil answers by typing: the beads are not theirs.
+bool repondEnTapant(const Banc &b) { return b->partie.exercice && !b->partie.exercice->boulesAuxMains(); }
+
 // A right answer, in either kind.
 void repondreJuste(Banc &b)
 {
-    if (etat.typeExercice == 2) {
-        taper(b, QString::number(etat.nombrePropose));
+    if (repondEnTapant(b)) {
+        taper(b, QString::number(b->partie.nombrePropose));
         entree(b);
     } else {
-        placer(b, etat.nombrePropose);
+        placer(b, b->partie.nombrePropose);
         valider(b);
     }
 }
@@ -148,7 +149,7 @@ QColor fondDeSaisie(Banc &b) { return b->Edit1->palette().color(QPalette::Base);
 // it, is white.
 bool aucunEchec(Banc &b)
 {
-    return etat.essais == 0 && b->Button2->isHidden() && (etat.typeExercice != 2 || fondDeSaisie(b) == blanc);
+    return b->partie.essais == 0 && b->Button2->isHidden() && (!repondEnTapant(b) || fondDeSaisie(b) == blanc);
 }
 
 } // namespace
@@ -159,23 +160,26 @@ void TestExercices::niveaux_data()
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("joue"); // the level in force afterwards
     QTest::addColumn<int>("borneMax");
-    QTest::addColumn<int>("type");
+    QTest::addColumn<TypeExercice>("type");
     QTest::addColumn<bool>("saisieVisible");
     QTest::addColumn<bool>("valeurVisible");
     QTest::addColumn<int>("tick");
+    constexpr TypeExercice P = TypeExercice::Placer;
+    constexpr TypeExercice L = TypeExercice::Lire;
     const struct {
-        int borneMax, type;
+        int borneMax;
+        TypeExercice type;
         bool saisie, valeur;
         int tick;
     } table[] = {
-        {9, 1, false, true, 1137},    {9, 2, true, true, 1137},     {19, 1, false, true, 1337},
-        {19, 2, true, true, 1337},    {9, 1, false, false, 1137},   {9, 2, true, false, 1137},
-        {19, 1, false, false, 1337},  {19, 2, true, false, 1337},   {59, 1, false, true, 1237},
-        {59, 2, true, true, 1237},    {99, 1, false, true, 1437},   {99, 2, true, true, 1437},
-        {59, 1, false, false, 1237},  {59, 2, true, false, 1237},   {99, 1, false, false, 1437},
-        {99, 2, true, false, 1437},   {599, 1, false, true, 1337},  {599, 2, true, true, 1337},
-        {999, 1, false, true, 1537},  {999, 2, true, true, 1537},   {599, 1, false, false, 1337},
-        {599, 2, true, false, 1337},  {999, 1, false, false, 1537}, {999, 2, true, false, 1537},
+        {9, P, false, true, 1137},    {9, L, true, true, 1137},     {19, P, false, true, 1337},
+        {19, L, true, true, 1337},    {9, P, false, false, 1137},   {9, L, true, false, 1137},
+        {19, P, false, false, 1337},  {19, L, true, false, 1337},   {59, P, false, true, 1237},
+        {59, L, true, true, 1237},    {99, P, false, true, 1437},   {99, L, true, true, 1437},
+        {59, P, false, false, 1237},  {59, L, true, false, 1237},   {99, P, false, false, 1437},
+        {99, L, true, false, 1437},   {599, P, false, true, 1337},  {599, L, true, true, 1337},
+        {999, P, false, true, 1537},  {999, L, true, true, 1537},   {599, P, false, false, 1337},
+        {599, L, true, false, 1337},  {999, P, false, false, 1537}, {999, L, true, false, 1537},
     };
     for (int n = 1; n <= 24; ++n) {
         const auto &l = table[n - 1];
@@ -197,7 +201,7 @@ void TestExercices::niveaux()
     QFETCH(int, niveau);
     QFETCH(int, joue);
     QFETCH(int, borneMax);
-    QFETCH(int, type);
+    QFETCH(TypeExercice, type);
     QFETCH(bool, saisieVisible);
     QFETCH(bool, valeurVisible);
     QFETCH(int, tick);
@@ -205,24 +209,24 @@ void TestExercices::niveaux()
     // Everything jouer sets is first put the other way, so that each step
     // shows, and the order of the steps around the instruction box.
     b->move(40, 150);
-    b->Timer2->start();
+    b->Timer2->demarrer();
     b->Button2->show();
     b->BitBtn5->show();
     b->CommenceImg->hide();
     b->Edit1->setVisible(!saisieVisible);
     b->Label2->setVisible(!valeurVisible);
-    etat.saisieBloquee = 1;
-    etat.niveau = niveau;
+    b->partie.saisieBloquee = true;
+    b->eleve.niveau = niveau;
     bool vue = false;
     b.boites.pendantMessage = [&](const QString &) {
         vue = true;
         QCOMPARE(b->y(), 0);
-        QVERIFY(!b->Timer2->isActive());
+        QVERIFY(!b->Timer2->active());
         QVERIFY(b->Button2->isHidden());
         QVERIFY(b->BitBtn5->isHidden());
         QCOMPARE(!b->Edit1->isHidden(), saisieVisible);
         QCOMPARE(!b->Label2->isHidden(), !valeurVisible); // not yet
-        QCOMPARE(b->Timer2->interval(), 997);             // not yet
+        QCOMPARE(b->Timer2->intervalle(), 997);           // not yet
         QVERIFY(b->Entree->isVisible());                  // the box comes before the welcome screen goes
         QVERIFY(b->CommenceImg->isHidden());
     };
@@ -231,63 +235,62 @@ void TestExercices::niveaux()
     b.boites.pendantMessage = nullptr;
 
     QCOMPARE(b.boites.messages, QStringList{saisieVisible ? consigneEcrite : consigneBoules});
-    QCOMPARE(etat.niveau, joue);
-    QCOMPARE(etat.borneMin, 1);
-    QCOMPARE(etat.borneMax, borneMax);
-    QCOMPARE(etat.typeExercice, type);
-    QCOMPARE(etat.saisieVisible, saisieVisible);
-    QCOMPARE(etat.valeurVisible, valeurVisible);
+    QCOMPARE(b->eleve.niveau, joue);
+    QCOMPARE(b->partie.borneMax, borneMax);
+    QCOMPARE(b->partie.exercice, &exercice(type));
+    QCOMPARE(b->partie.saisieVisible, saisieVisible);
+    QCOMPARE(b->partie.valeurVisible, valeurVisible);
     QCOMPARE(!b->Edit1->isHidden(), saisieVisible);
     QCOMPARE(!b->Label2->isHidden(), valeurVisible);
     QCOMPARE(b->x(), 40);
-    QVERIFY(!b->Timer2->isActive());
-    QCOMPARE(b->Timer2->interval(), tick);
+    QVERIFY(!b->Timer2->active());
+    QCOMPARE(b->Timer2->intervalle(), tick);
     QVERIFY(b->CommenceImg->isVisible());
     QVERIFY(b->Entree->isHidden());
     QVERIFY(!b->BitBtn1->isEnabled());
-    QCOMPARE(etat.saisieBloquee, 0);
+    QVERIFY(!b->partie.saisieBloquee);
 
     // The clock starts at the level's pace; the numbers stay in the range.
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(b->Timer2->isActive());
-    QCOMPARE(b->Timer2->interval(), tick);
-    QCOMPARE(b->Timer2->timerType(), Qt::PreciseTimer);
-    b->Timer2->start(24 * 3600 * 1000);
+    QVERIFY(b->Timer2->active());
+    QCOMPARE(b->Timer2->intervalle(), tick);
+    // That the program's own clock is a precise timer is checked on it alone,
+    // with the rules (test_modeles).
     for (int i = 0; i < 10; ++i) {
-        QVERIFY2(etat.nombrePropose >= 1 && etat.nombrePropose <= borneMax,
-                 qPrintable(QString::number(etat.nombrePropose)));
-        QCOMPARE(etat.tirage, etat.nombrePropose);
-        QCOMPARE(valeurDuBoulier(b), type == 2 ? etat.nombrePropose : 0);
-        QCOMPARE(!b->Label2->isHidden(), type == 1 && valeurVisible);
-        QCOMPARE(!b->Label6->isHidden(), type == 1);
+        QVERIFY2(b->partie.nombrePropose >= 1 && b->partie.nombrePropose <= borneMax,
+                 qPrintable(QString::number(b->partie.nombrePropose)));
+        // The number drawn is the one shown: in digits, or on the abacus.
+        if (type == TypeExercice::Placer)
+            QCOMPARE(b->Label6->caption(), QString::number(b->partie.nombrePropose));
+        QCOMPARE(valeurDuBoulier(b), type == TypeExercice::Lire ? b->partie.nombrePropose : 0);
+        QCOMPARE(!b->Label2->isHidden(), type == TypeExercice::Placer && valeurVisible);
+        QCOMPARE(!b->Label6->isHidden(), type == TypeExercice::Placer);
         b->proposer1();
     }
-    QCOMPARE(etat.niveau, joue);
+    QCOMPARE(b->eleve.niveau, joue);
 }
 
 void TestExercices::commencerUnePartie()
 {
     Banc b;
-    etat.niveau = 2;
+    b->eleve.niveau = 2;
     b->jouer();
     // What a game before this one left.
-    etat.points = 7;
-    etat.tempsEcoule = 55;
-    etat.couleurJauge = QColor(255, 0, 0);
-    etat.resultatEnregistre = 1;
+    b->partie.points = 7;
+    b->partie.tempsEcoule = 55;
+    b->partie.couleur = Couleur{255, 0, 0};
     b->move(30, 200);
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     QCOMPARE(b->y(), 0);
     QVERIFY(b->CommenceImg->isHidden());
-    QCOMPARE(etat.resultatEnregistre, 0);
-    QCOMPARE(etat.points, 0);
-    QCOMPARE(etat.tempsEcoule, 0);
-    QCOMPARE(etat.couleurJauge, QColor(0, 255, 250));
+    QCOMPARE(b->partie.points, 0);
+    QCOMPARE(b->partie.tempsEcoule, 0);
+    QCOMPARE(b->partie.couleur, (Couleur{0, 255, 250}));
     QCOMPARE(b->gauge->ticks(), 0);
     QCOMPARE(b->gauge->score(), std::optional<int>(0));
-    QVERIFY(b->Timer2->isActive());
-    QVERIFY(etat.nombrePropose >= 1 && etat.nombrePropose <= 9);
-    QCOMPARE(valeurDuBoulier(b), etat.nombrePropose);
+    QVERIFY(b->Timer2->active());
+    QVERIFY(b->partie.nombrePropose >= 1 && b->partie.nombrePropose <= 9);
+    QCOMPARE(valeurDuBoulier(b), b->partie.nombrePropose);
     QVERIFY(b->Image2->isVisible());
     QCOMPARE(b.boites.messages, QStringList{consigneEcrite});
 }
@@ -303,9 +306,9 @@ void TestExercices::propositionEcrite()
     entree(b); // wrong: the field turns orange
     QCOMPARE(fondDeSaisie(b), orange);
     b->Button3->setFocus();
-    const int avant = etat.nombrePropose;
+    const int avant = b->partie.nombrePropose;
     b->BitBtn5Click();
-    QVERIFY(etat.nombrePropose != avant);
+    QVERIFY(b->partie.nombrePropose != avant);
     QCOMPARE(b->Edit1->text(), QString());
     QCOMPARE(fondDeSaisie(b), blanc);
     QVERIFY(b->Edit1->hasFocus());
@@ -313,15 +316,15 @@ void TestExercices::propositionEcrite()
     QCOMPARE(QColor(b->Edit1->grab().toImage().pixel(b->Edit1->width() - 8, b->Edit1->height() / 2)), blanc);
     QVERIFY(b->Label2->isHidden());
     QVERIFY(b->Label6->isHidden());
-    QCOMPARE(b->Label2->caption(), QString::number(etat.nombrePropose));
-    QCOMPARE(valeurDuBoulier(b), etat.nombrePropose);
-    QCOMPARE(b->Label10->caption(), QString::number(etat.nombrePropose % 10));
+    QCOMPARE(b->Label2->caption(), QString::number(b->partie.nombrePropose));
+    QCOMPARE(valeurDuBoulier(b), b->partie.nombrePropose);
+    QCOMPARE(b->Label10->caption(), QString::number(b->partie.nombrePropose % 10));
     QVERIFY(b->Image2->isVisible());
     QVERIFY(aucunEchec(b));
-    QCOMPARE(etat.saisieBloquee, 0);
+    QVERIFY(!b->partie.saisieBloquee);
     // The beads of a number to read take no clicks.
     QTest::mouseClick(bille(b, QStringLiteral("unite5")), Qt::LeftButton);
-    QCOMPARE(valeurDuBoulier(b), etat.nombrePropose);
+    QCOMPARE(valeurDuBoulier(b), b->partie.nombrePropose);
 }
 
 void TestExercices::propositionABoules()
@@ -330,10 +333,10 @@ void TestExercices::propositionABoules()
     partie(b, 17); // 1 to 599, with the value label
     placer(b, 123);
     QCOMPARE(b->Label2->caption(), QStringLiteral("123"));
-    const int avant = etat.nombrePropose;
+    const int avant = b->partie.nombrePropose;
     b->BitBtn5Click();
-    QVERIFY(etat.nombrePropose != avant);
-    QCOMPARE(b->Label6->caption(), QString::number(etat.nombrePropose));
+    QVERIFY(b->partie.nombrePropose != avant);
+    QCOMPARE(b->Label6->caption(), QString::number(b->partie.nombrePropose));
     QVERIFY(b->Label6->isVisible());
     // Centred over the box behind the value label, at the width of its text.
     QVERIFY(std::abs(b->Label6->geometry().center().x() - b->Shape2->geometry().center().x()) <= 1);
@@ -344,7 +347,7 @@ void TestExercices::propositionABoules()
     QVERIFY(aucunEchec(b));
 
     // Without the value label (level 21), it stays hidden at each proposal.
-    etat.niveau = 21;
+    b->eleve.niveau = 21;
     b->jouer();
     commencer(b);
     QVERIFY(b->Label2->isHidden());
@@ -359,11 +362,11 @@ void TestExercices::jamaisUnDesTroisDerniers()
     Banc b(eleves({{"Ana", 1}, {"Zoé", 12}}));
     QList<int> suite;
     auto noter = [&] {
-        const int n = etat.tirage;
-        QVERIFY2(n >= 1 && n <= etat.borneMax, qPrintable(QString::number(n)));
+        const int n = b->partie.nombrePropose;
+        QVERIFY2(n >= 1 && n <= b->partie.borneMax, qPrintable(QString::number(n)));
         for (qsizetype j = std::max<qsizetype>(0, suite.size() - 3); j < suite.size(); ++j)
             QVERIFY2(suite[j] != n, qPrintable(QStringLiteral("%1 again at proposal %2").arg(n).arg(suite.size())));
-        QCOMPARE(etat.precedent3, n);
+        QCOMPARE(b->partie.memoire.precedent3, n);
         suite << n;
     };
     for (int tour = 0; tour < 6; ++tour) {
@@ -394,40 +397,38 @@ void TestExercices::graineDeLaFenetre()
     // Each start of the program seeds the draw from the clock: two windows
     // made a few milliseconds apart draw different numbers, and nothing after
     // the window's creation seeds again.
-    Banc b;
-    b.fenetre.reset();
-    const auto suite = [] {
+    const auto suite = [](Generateur &g) {
         QList<int> s;
         for (int i = 0; i < 8; ++i)
-            s << generateur.auHasard(1000);
+            s << g.auHasard(1000);
         return s;
     };
-    generateur.semer(1);
-    const QList<int> graineFixe = suite();
-    generateur.semer(1);
-    b.fenetre = std::make_unique<TForm1>();
-    const QList<int> premiere = suite();
+    Generateur nonSeme;
+    const QList<int> graineFixe = suite(nonSeme);
+    auto fenetre = std::make_unique<TForm1>();
+    const QList<int> premiere = suite(fenetre->generateur);
     QThread::msleep(5);
-    b.fenetre = std::make_unique<TForm1>();
-    const QList<int> seconde = suite();
+    fenetre = std::make_unique<TForm1>();
+    const QList<int> seconde = suite(fenetre->generateur);
+    fenetre.reset();
     QVERIFY(premiere != graineFixe);
     QVERIFY(premiere != seconde);
 
     // A seed of the test's own, then a whole game: the numbers proposed are
     // the draw's, one after the other, with nothing else taking from it.
-    generateur.semer(77);
+    Generateur g;
+    g.semer(77);
     Memoire m;
     QList<int> attendus;
     for (int i = 0; i < 6; ++i)
-        attendus << tirerNombre([](int n) { return generateur.auHasard(n); }, 1, 9, m);
-    generateur.semer(77);
-    etat.precedent1 = etat.precedent2 = etat.precedent3 = 0;
-    b->show();
+        attendus << tirerNombre([&g](int n) { return g.auHasard(n); }, borneMinDesNiveaux, 9, m);
+    Banc b;
+    b->generateur.semer(77);
     partie(b, 2);
-    QList<int> proposes{etat.nombrePropose};
+    QList<int> proposes{b->partie.nombrePropose};
     for (int i = 0; i < 5; ++i) {
         repondreJuste(b);
-        proposes << etat.nombrePropose;
+        proposes << b->partie.nombrePropose;
     }
     QCOMPARE(proposes, attendus);
 }
@@ -493,7 +494,7 @@ void TestExercices::jugerEcrit()
     QFETCH(QString, issue);
     Banc b;
     partie(b, 2);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     tape.replace(QLatin1Char('N'), QString::number(n)).replace(QLatin1Char('M'), QString::number(n % 9 + 1));
     if (colle) {
         QGuiApplication::clipboard()->setText(tape);
@@ -512,9 +513,9 @@ void TestExercices::jugerEcrit()
     const QStringList instruction{consigneEcrite};
     if (issue == QLatin1String("juste")) {
         QCOMPARE(b.sons.joues, QStringList{"bien"});
-        QCOMPARE(etat.points, 1);
+        QCOMPARE(b->partie.points, 1);
         QCOMPARE(b->gauge->score(), std::optional<int>(1));
-        QVERIFY(etat.nombrePropose != n);
+        QVERIFY(b->partie.nombrePropose != n);
         QCOMPARE(b->Edit1->text(), QString());
         QVERIFY(aucunEchec(b));
         QCOMPARE(b.boites.messages, instruction);
@@ -522,16 +523,16 @@ void TestExercices::jugerEcrit()
         return;
     }
     // Otherwise the same proposal stays, with what the pupil wrote.
-    QCOMPARE(etat.nombrePropose, n);
+    QCOMPARE(b->partie.nombrePropose, n);
     QCOMPARE(b->Edit1->text(), champ);
-    QCOMPARE(etat.points, 0);
+    QCOMPARE(b->partie.points, 0);
     QCOMPARE(valeurDuBoulier(b), n);
     if (issue == QLatin1String("faux")) {
         QCOMPARE(b.sons.joues, QStringList{"encore"});
-        QCOMPARE(etat.essais, 1);
+        QCOMPARE(b->partie.essais, 1);
         QCOMPARE(fondDeSaisie(b), orange);
         QVERIFY(b->Button2->isHidden());
-        QCOMPARE(etat.saisieBloquee, 0);
+        QVERIFY(!b->partie.saisieBloquee);
         QCOMPARE(b.boites.messages, instruction);
         QVERIFY(b.boites.erreurs.isEmpty());
     } else if (issue == QLatin1String("vide")) {
@@ -552,7 +553,7 @@ void TestExercices::jugerEcrit()
         QTest::mouseDClick(b->Edit1, Qt::LeftButton);
         taper(b, QString::number(n));
         entree(b);
-        QCOMPARE(etat.points, 1);
+        QCOMPARE(b->partie.points, 1);
     }
 }
 
@@ -575,7 +576,7 @@ void TestExercices::jugerABoules()
     QFETCH(int, decalage);
     Banc b;
     partie(b, niveau);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     const int place = std::max(0, n + decalage);
     placer(b, place);
     QCOMPARE(valeurDuBoulier(b), place);
@@ -583,16 +584,16 @@ void TestExercices::jugerABoules()
     valider(b);
     if (decalage == 0) {
         QCOMPARE(b.sons.joues, QStringList{"bien"});
-        QCOMPARE(etat.points, 1);
-        QVERIFY(etat.nombrePropose != n);
+        QCOMPARE(b->partie.points, 1);
+        QVERIFY(b->partie.nombrePropose != n);
         QVERIFY(auRepos(b));
         QCOMPARE(b->Label2->caption(), QStringLiteral("0"));
-        QCOMPARE(etat.essais, 0);
+        QCOMPARE(b->partie.essais, 0);
     } else {
         QCOMPARE(b.sons.joues, QStringList{"encore"});
-        QCOMPARE(etat.points, 0);
-        QCOMPARE(etat.essais, 1);
-        QCOMPARE(etat.nombrePropose, n);
+        QCOMPARE(b->partie.points, 0);
+        QCOMPARE(b->partie.essais, 1);
+        QCOMPARE(b->partie.nombrePropose, n);
         QCOMPARE(valeurDuBoulier(b), place); // the beads stay where the pupil put them
     }
     QCOMPARE(b.boites.messages, QStringList{consigneBoules});
@@ -606,16 +607,16 @@ void TestExercices::ordreDuJugement()
     // offer of the answer.
     Banc b;
     partie(b, 2);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     QStringList vus;
     b.sons.pendantSon = [&](const QString &son) {
         if (son == QLatin1String("encore"))
             vus << QStringLiteral("encore %1 %2 %3")
-                       .arg(etat.essais)
+                       .arg(b->partie.essais)
                        .arg(fondDeSaisie(b) == orange)
                        .arg(!b->Button2->isHidden());
         else
-            vus << QStringLiteral("%1 %2 %3").arg(son).arg(etat.points).arg(etat.nombrePropose == n);
+            vus << QStringLiteral("%1 %2 %3").arg(son).arg(b->partie.points).arg(b->partie.nombrePropose == n);
     };
     taper(b, QString::number(n % 9 + 1));
     entree(b);
@@ -631,14 +632,14 @@ void TestExercices::deuxiemeEchecEcrit()
     // Level 6: kind 2 without the value label.
     Banc b;
     partie(b, 6);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     taper(b, QString::number(n % 9 + 1));
     entree(b);
     QVERIFY(b->Button2->isHidden());
     valider(b);
     QVERIFY(b->Button2->isVisible());
     entree(b); // a third miss changes nothing more
-    QCOMPARE(etat.essais, 3);
+    QCOMPARE(b->partie.essais, 3);
     QVERIFY(b->Button2->isVisible());
     QCOMPARE(b.sons.joues, QStringList(3, QStringLiteral("encore")));
 
@@ -648,24 +649,24 @@ void TestExercices::deuxiemeEchecEcrit()
     QCOMPARE(b->Label2->caption(), QString::number(n));
     QVERIFY(b->Button2->isHidden());
     QVERIFY(b->BitBtn5->isVisible());
-    QCOMPARE(etat.points, 0);
-    QCOMPARE(etat.essais, 3);
+    QCOMPARE(b->partie.points, 0);
+    QCOMPARE(b->partie.essais, 3);
 
     // Enter still judges: the shown number earns a point, and "La suite"
     // stays.
     QTest::mouseDClick(b->Edit1, Qt::LeftButton);
     taper(b, QString::number(n));
     entree(b);
-    QCOMPARE(etat.points, 1);
-    const int suivant = etat.nombrePropose;
+    QCOMPARE(b->partie.points, 1);
+    const int suivant = b->partie.nombrePropose;
     QVERIFY(suivant != n);
     QVERIFY(b->BitBtn5->isVisible());
     QVERIFY(b->Image2->isVisible());
 
     QTest::mouseClick(b->BitBtn5, Qt::LeftButton); // "La suite"
     QVERIFY(b->BitBtn5->isHidden());
-    QVERIFY(etat.nombrePropose != suivant);
-    QCOMPARE(etat.points, 1);
+    QVERIFY(b->partie.nombrePropose != suivant);
+    QCOMPARE(b->partie.points, 1);
     QVERIFY(aucunEchec(b));
 }
 
@@ -674,7 +675,7 @@ void TestExercices::deuxiemeEchecABoules()
     // Level 5: kind 1 without the value label.
     Banc b;
     partie(b, 5);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     valider(b);
     QVERIFY(b->Button2->isHidden());
     valider(b);
@@ -687,16 +688,16 @@ void TestExercices::deuxiemeEchecABoules()
     QVERIFY(b->Image2->isHidden());
     QVERIFY(b->Edit1->isHidden()); // nothing left to validate with
     QVERIFY(b->BitBtn5->isVisible());
-    QCOMPARE(etat.points, 0);
+    QCOMPARE(b->partie.points, 0);
     // The beads still answer.
     QTest::mouseClick(bille(b, QStringLiteral("dizai1")), Qt::LeftButton);
     QCOMPARE(valeurDuBoulier(b), n + 10);
 
     QTest::mouseClick(b->BitBtn5, Qt::LeftButton);
-    QVERIFY(etat.nombrePropose != n);
+    QVERIFY(b->partie.nombrePropose != n);
     QVERIFY(auRepos(b));
     QVERIFY(b->Image2->isVisible());
-    QCOMPARE(etat.points, 0);
+    QCOMPARE(b->partie.points, 0);
     QVERIFY(aucunEchec(b));
 }
 
@@ -718,7 +719,7 @@ void TestExercices::texteHorsPartie()
     QCOMPARE(valeurDuBoulier(b), 1);
     // In a game it does not.
     partie(b, 2);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     taper(b, QStringLiteral("5.5"));
     QCOMPARE(valeurDuBoulier(b), n);
     QCOMPARE(b.boites.erreurs.size(), 1);
@@ -731,13 +732,13 @@ void TestExercices::apprentissage()
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);            // a game of reading: beads that take no clicks
     b->MenuItem6->trigger(); // back to the welcome screen
-    QVERIFY(!b->Timer2->isActive());
+    QVERIFY(!b->Timer2->active());
     b.sons.joues.clear();
     const int messages = b.boites.messages.size();
 
     QTest::mouseClick(b->BitBtn6, Qt::LeftButton);
-    QCOMPARE(etat.typeExercice, 1);
-    QCOMPARE(etat.modeApprentissage, 1);
+    QCOMPARE(b->partie.exercice, &exercice(TypeExercice::Placer));
+    QVERIFY(b->partie.apprentissage);
     QCOMPARE(b->Label2->caption(), QStringLiteral("0"));
     QVERIFY(b->Label2->isVisible());
     QVERIFY(b->Button3->isVisible());
@@ -756,12 +757,12 @@ void TestExercices::apprentissage()
     QTest::mouseClick(b->Image3, Qt::LeftButton);
     QVERIFY(b.sons.joues.isEmpty());
     QCOMPARE(b.boites.messages.size(), messages);
-    QVERIFY(!b->Timer2->isActive());
-    QCOMPARE(etat.niveau, 4);
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
+    QVERIFY(!b->Timer2->active());
+    QCOMPARE(b->eleve.niveau, 4);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
 
     QTest::mouseClick(b->Button3, Qt::LeftButton); // "Sortie"
-    QCOMPARE(etat.modeApprentissage, 0);
+    QVERIFY(!b->partie.apprentissage);
     QVERIFY(b->Entree->isVisible());
 }
 
@@ -789,31 +790,31 @@ void TestExercices::finDePartie()
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
-    etat.points = points;
+    b->partie.points = points;
     const QStringList avant = lignesDuFichier(b, QStringLiteral("Zoé"));
 
     avancer(b, 99);
     QVERIFY(b->Fini->isHidden());
-    QVERIFY(b->Timer2->isActive());
-    QCOMPARE(etat.saisieBloquee, 0);
+    QVERIFY(b->Timer2->active());
+    QVERIFY(!b->partie.saisieBloquee);
 
     bool vue = false;
     b.boites.pendantMessage = [&](const QString &texte) {
         QCOMPARE(texte, fini);
         vue = true;
-        QVERIFY(!b->Timer2->isActive());
-        QCOMPARE(etat.saisieBloquee, 1);
+        QVERIFY(!b->Timer2->active());
+        QVERIFY(b->partie.saisieBloquee);
         QVERIFY(b->Fini->isHidden());
-        QCOMPARE(etat.niveau, niveau);
+        QCOMPARE(b->eleve.niveau, niveau);
         QCOMPARE(lignesDuFichier(b, QStringLiteral("Zoé")), avant);
     };
     b->Timer2Timer();
     QVERIFY(vue);
     b.boites.pendantMessage = nullptr;
-    QCOMPARE(etat.tempsEcoule, 100);
+    QCOMPARE(b->partie.tempsEcoule, 100);
     QVERIFY(b->Fini->isVisible());
     QVERIFY(b->Image2->isHidden());
-    QCOMPARE(etat.niveau, niveauApres);
+    QCOMPARE(b->eleve.niveau, niveauApres);
     const QStringList apres = lignesDuFichier(b, QStringLiteral("Zoé"));
     if (ligne.isEmpty()) {
         QCOMPARE(apres, avant);
@@ -827,9 +828,9 @@ void TestExercices::finDePartie()
     QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
     QVERIFY(b->Fini->isHidden());
     QVERIFY(b->CommenceImg->isVisible());
-    QCOMPARE(etat.niveau, std::min(niveauApres, 24));
-    QVERIFY(!b->Timer2->isActive());
-    QCOMPARE(etat.saisieBloquee, 0);
+    QCOMPARE(b->eleve.niveau, std::min(niveauApres, 24));
+    QVERIFY(!b->Timer2->active());
+    QVERIFY(!b->partie.saisieBloquee);
     QCOMPARE(b.boites.messages.size(), 3); // instruction, end, instruction
 }
 
@@ -839,11 +840,11 @@ void TestExercices::apresLaFin()
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
-    taper(b, QString::number(etat.nombrePropose));
+    taper(b, QString::number(b->partie.nombrePropose));
     entree(b);
-    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->partie.points, 1);
     // Two misses and "La réponse": "La suite" is showing when the game ends.
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     taper(b, QString::number(n % 9 + 1));
     entree(b);
     entree(b);
@@ -865,19 +866,19 @@ void TestExercices::apresLaFin()
     entree(b); // not even the empty-field message
     QVERIFY(b.sons.joues.isEmpty());
     QCOMPARE(b.boites.messages.size(), messages);
-    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->partie.points, 1);
 
     // Nor does "La suite": no new number, no point outside the game, no
     // second end, nothing more written.
     QTest::mouseClick(b->BitBtn5, Qt::LeftButton);
-    QCOMPARE(etat.saisieBloquee, 1);
-    QCOMPARE(etat.nombrePropose, n);
-    taper(b, QString::number(etat.nombrePropose));
+    QVERIFY(b->partie.saisieBloquee);
+    QCOMPARE(b->partie.nombrePropose, n);
+    taper(b, QString::number(b->partie.nombrePropose));
     entree(b);
-    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->partie.points, 1);
     QCOMPARE(b->gauge->score(), std::optional<int>(1));
     QVERIFY(b.sons.joues.isEmpty());
-    QVERIFY(!b->Timer2->isActive());
+    QVERIFY(!b->Timer2->active());
     QCOMPARE(b.boites.messages.size(), messages);
     QCOMPARE(lignesDuFichier(b, QStringLiteral("Zoé")), enregistre);
 }
@@ -888,7 +889,7 @@ void TestExercices::enregistreUneSeuleFois()
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     commencer(b);
-    etat.points = 21;
+    b->partie.points = 21;
     avancer(b, 100);
     QStringList attendu = lignesDuFichier(b, QStringLiteral("Zoé"));
     QCOMPARE(attendu.last(), QStringLiteral("Niveau 3 : 21 points."));
@@ -898,7 +899,7 @@ void TestExercices::enregistreUneSeuleFois()
     // still held: neither the menu nor closing the window records them again.
     // The level the menu chose reaches line 2 all the same.
     QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
-    QCOMPARE(etat.resultatEnregistre, 1);
+    QVERIFY(b->eleve.enAttente.empty());
     b->MenuItem9->trigger(); // "Niveau suivant"
     attendu[1] = QStringLiteral("5");
     QVERIFY(b->close());
@@ -907,14 +908,15 @@ void TestExercices::enregistreUneSeuleFois()
     // The start picture opens a new game: its result is recorded once.
     b->show();
     commencer(b);
-    QCOMPARE(etat.resultatEnregistre, 0);
-    QCOMPARE(etat.points, 0);
+    QVERIFY(b->partie.enCours);
+    QVERIFY(b->eleve.enAttente.empty());
+    QCOMPARE(b->partie.points, 0);
     repondreJuste(b);
-    QCOMPARE(etat.points, 1);
+    QCOMPARE(b->partie.points, 1);
     b->close();
     b->close();
-    attendu.append(QStringLiteral("Niveau %1 : 1 points.").arg(etat.niveau));
-    attendu[1] = QString::number(etat.niveau);
+    attendu.append(QStringLiteral("Niveau %1 : 1 points.").arg(b->eleve.niveau));
+    attendu[1] = QString::number(b->eleve.niveau);
     QCOMPARE(lignesDuFichier(b, QStringLiteral("Zoé")), attendu);
 }
 
@@ -925,7 +927,7 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
     Banc b;
     partie(b, 2);
     avancer(b, 98);
-    const int n = etat.nombrePropose;
+    const int n = b->partie.nombrePropose;
     int profondeur = 0;
     QStringList ouvertes;
     b.boites.pendantMessage = [&](const QString &texte) {
@@ -933,7 +935,7 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
         ouvertes << QStringLiteral("%1 %2").arg(profondeur).arg(texte);
         if (texte == rienEcrit) {
             b->Timer2Timer();
-            QCOMPARE(etat.tempsEcoule, 99);
+            QCOMPARE(b->partie.tempsEcoule, 99);
             QVERIFY(b->Fini->isHidden());
             b->Timer2Timer();
         }
@@ -942,10 +944,10 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
     entree(b);
     QCOMPARE(ouvertes, (QStringList{QStringLiteral("1 ") + rienEcrit, QStringLiteral("2 ") + fini}));
     QVERIFY(b->Fini->isVisible());
-    QCOMPARE(etat.saisieBloquee, 1);
-    QVERIFY(!b->Timer2->isActive());
+    QVERIFY(b->partie.saisieBloquee);
+    QVERIFY(!b->Timer2->active());
     // Closing the first box changes nothing more.
-    QCOMPARE(etat.nombrePropose, n);
+    QCOMPARE(b->partie.nombrePropose, n);
     QVERIFY(aucunEchec(b));
     QVERIFY(b.sons.joues.isEmpty());
 }

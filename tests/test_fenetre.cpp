@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the pupil first meets it, and the handlers that open and
 // close the program.
-#include "app/gamestate.h"
 #include "tests/fixture.h"
 
 #include <QAction>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <clocale>
 
@@ -145,21 +143,30 @@ void TestFenetre::menus()
     QVERIFY(b->MenuItem9->icon().isNull());
     QVERIFY(!b->MenuItem2->icon().isNull());
     QVERIFY(!b->BitBtn1->isEnabled());
-    QVERIFY(!b->Timer2->isActive());
-    QCOMPARE(b->Timer2->timerType(), Qt::PreciseTimer);
+    QVERIFY(!b->Timer2->active());
+    // The window made as the program makes it runs on the program's own
+    // clock (its precise timer is checked with the rules, in test_modeles).
+    const TForm1 programme;
+    QVERIFY(dynamic_cast<const HorlogeReelle *>(programme.Timer2));
+    QVERIFY(!programme.Timer2->active());
 }
 
 void TestFenetre::etatInitial()
 {
     Banc b;
-    QCOMPARE(etat.joueur, QStringLiteral("null"));
-    QCOMPARE(etat.niveau, 1);
-    QCOMPARE(etat.typeExercice, 0);
-    QVERIFY(etat.valeurVisible);
-    QCOMPARE(etat.points + etat.tempsEcoule + etat.essais + etat.nbBoules, 0);
-    QCOMPARE(etat.couleurJauge, QColor(0, 255, 250));
-    QCOMPARE(etat.dossierEleves, QStringLiteral("./Eleves/MIRVO/"));
-    QCOMPARE(etat.dossierParam, QStringLiteral("./Eleves/MIRVO/Param/"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("null"));
+    QCOMPARE(b->eleve.niveau, 1);
+    QCOMPARE(b->partie.exercice, nullptr);
+    QVERIFY(b->partie.valeurVisible);
+    QCOMPARE(b->partie.points + b->partie.tempsEcoule + b->partie.essais, 0);
+    // No abacus is made yet.
+    for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+        for (int n = 1; n <= boulesParTige; ++n)
+            QCOMPARE(b->perle(t, n), nullptr);
+    }
+    QCOMPARE(b->partie.couleur, (Couleur{0, 255, 250}));
+    QCOMPARE(b->dossiers.eleves, QStringLiteral("./Eleves/MIRVO/"));
+    QCOMPARE(b->dossiers.param, QStringLiteral("./Eleves/MIRVO/Param/"));
     QVERIFY(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).exists());
 }
 
@@ -174,10 +181,10 @@ void TestFenetre::sortieEtClicSurLeFond()
     QCOMPARE(b->y(), 0);
     QCOMPARE(b->x(), 100);
 
-    etat.modeApprentissage = 1;
+    b->partie.apprentissage = true;
     b->Entree->hide();
     QTest::mouseClick(b->Button3, Qt::LeftButton);
-    QCOMPARE(etat.modeApprentissage, 0);
+    QVERIFY(!b->partie.apprentissage);
     QVERIFY(b->Entree->isVisible());
     QVERIFY(!b->Button3->isHidden()); // "Sortie" does not hide itself
 }
@@ -206,8 +213,8 @@ void TestFenetre::erreurDansUnGestionnaire()
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY(b.boites.erreurs.first().contains(QStringLiteral("Zoé")));
     QVERIFY(b.boites.erreurs.first().contains(QStringLiteral("dix")));
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
-    QCOMPARE(etat.niveau, 1);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.niveau, 1);
     QVERIFY(!b->BitBtn1->isEnabled());
     // The next event is handled as usual.
     b->MenuItem2->trigger();

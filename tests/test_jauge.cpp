@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge as the pupil sees it: the pixels of the tall label, grabbed
 // from the real window while the clock is driven tick by tick.
-#include "app/gamestate.h"
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
 
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 class TestJauge : public QObject {
     Q_OBJECT
@@ -37,6 +35,9 @@ QImage aLEcran(Banc &b)
 }
 
 QColor px(const QImage &im, int x, int y) { return QColor(im.pixel(x, y)); }
+
+// The fill colour of the game, as painted.
+QColor enCouleur(const Couleur &c) { return QColor(c.rouge, c.vert, c.bleu); }
 
 bool noir(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
 bool gris(QColor c)
@@ -83,8 +84,8 @@ void TestJauge::couleur()
     avancer(b, 90);
     partie(b, 1);
     avancer(b, ticks);
-    QCOMPARE(etat.couleurJauge, attendue);
-    QCOMPARE(etat.tempsEcoule, ticks);
+    QCOMPARE(enCouleur(b->partie.couleur), attendue);
+    QCOMPARE(b->partie.tempsEcoule, ticks);
     if (ticks < 100) {
         // Above the bar and away from the score, the gauge shows its fill.
         QCOMPARE(px(image(b), 43, 4), attendue);
@@ -116,7 +117,7 @@ void TestJauge::barre()
     const int W = im.width();
     const int H = im.height();
     QCOMPARE(QSize(W, H), QSize(87, 458));
-    const QColor fond = etat.couleurJauge;
+    const QColor fond = enCouleur(b->partie.couleur);
 
     // The aqua frame shows two pixels on every side.
     for (int y : {H / 2 + 100, H - 10}) {
@@ -153,8 +154,8 @@ void TestJauge::score()
     Banc b;
     partie(b, 1);
     avancer(b, 10);
-    etat.points = 48;
-    b->lescore(etat.points);
+    b->partie.points = 48;
+    b->lescore(b->partie.points);
     const QImage im = image(b);
 
     const QRect encre = encreNoire(im); // the black digits

@@ -4,7 +4,6 @@
 // without; a full disk; a read-only folder, a folder gone and a file-size
 // limit. After each, the pupil's file is the old content or the new one,
 // whole, and the register shows no pupil that was not there.
-#include "app/gamestate.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
 #include "tests/outils/contenus.h"
@@ -79,7 +78,6 @@ int nombreDeCoupures()
 class TestPannes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void coupures_data();
     void coupures();
     void environnement_data();
@@ -87,8 +85,6 @@ private slots:
     void disquePlein();
     void fuiteSignalee();
 };
-
-void TestPannes::cleanup() { remettreEtatInitial(); }
 
 void TestPannes::coupures_data()
 {

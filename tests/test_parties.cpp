@@ -4,14 +4,12 @@
 // a game, and the paths that used to put points in the wrong file, count
 // points never played or skip a level), then looks at the bytes of every
 // pupil's file, the title and the level in force.
-#include "app/gamestate.h"
 #include "players/fichiers.h"
 #include "tests/outils_eleves.h"
 #include "toolkit/erreurs.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <limits>
 
 namespace {
@@ -41,7 +39,7 @@ void entree(Banc &b) { QTest::keyClick(b->Edit1, Qt::Key_Return); }
 // Puts n on the abacus or in the answer field, and confirms it.
 void repondre(Banc &b, int n)
 {
-    if (etat.typeExercice == 2) {
+    if (b->partie.exercice && !b->partie.exercice->boulesAuxMains()) { // the pupil types
         b->Edit1->setText(QString::number(n));
         entree(b);
     } else {
@@ -53,19 +51,19 @@ void repondre(Banc &b, int n)
 // n right answers, each one a point.
 void marquer(Banc &b, int n)
 {
-    const int avant = etat.points;
+    const int avant = b->partie.points;
     for (int i = 0; i < n; ++i)
-        repondre(b, etat.nombrePropose);
-    QCOMPARE(etat.points, avant + n);
+        repondre(b, b->partie.nombrePropose);
+    QCOMPARE(b->partie.points, avant + n);
 }
 
 // The ticks left until the hundredth, each through the toolkit as the timer
 // would deliver it (a failed save shows its box and the program goes on).
 void finir(Banc &b)
 {
-    while (etat.tempsEcoule < 100 && b->Timer2->isActive())
+    while (b->partie.tempsEcoule < 100 && b->Timer2->active())
         toolkit::executerGestionnaire([&] { b->Timer2Timer(); });
-    QCOMPARE(etat.tempsEcoule, 100);
+    QCOMPARE(b->partie.tempsEcoule, 100);
     QVERIFY(b->Fini->isVisible());
 }
 
@@ -145,7 +143,7 @@ void TestParties::chemins_data()
     QTest::addRow("Choisir un joueur pendant la partie, 21 points") << Chemin([](Banc &b) {
         commencerAda(b, 21);
         b->MenuItem6->trigger();
-        QVERIFY(!b->Timer2->isActive());
+        QVERIFY(!b->Timer2->active());
         QVERIFY(b->Entree->isVisible());
     }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
     QTest::addRow("Choisir un joueur en apprentissage") << Chemin([](Banc &b) {
@@ -172,7 +170,7 @@ void TestParties::chemins_data()
     QTest::addRow("Continuer puis fermeture") << Chemin([](Banc &b) {
         partieAda(b, 21);
         QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
-        QCOMPARE(etat.points, 21); // still held until the start picture
+        QCOMPARE(b->partie.points, 21); // still held until the start picture
         QVERIFY(b->close());
     }) << ada("4", {"Niveau 3 : 21 points."}) << bob
                                               << adaTitre4 << 4;
@@ -239,14 +237,14 @@ void TestParties::chemins_data()
         valider(b);
         b->Edit1->show();
         entree(b);
-        QCOMPARE(etat.points, 0);
+        QCOMPARE(b->partie.points, 0);
         QVERIFY(b.sons.joues.isEmpty());
         QVERIFY(b.boites.messages.size() == 1); // the instruction only
         QVERIFY(b->close());
     }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("2. La suite après la centième seconde") << Chemin([](Banc &b) {
         commencerAda(b, 1);
-        const int faux = etat.nombrePropose == 1 ? 2 : 1;
+        const int faux = b->partie.nombrePropose == 1 ? 2 : 1;
         repondre(b, faux);
         repondre(b, faux);
         QTest::mouseClick(b->Button2, Qt::LeftButton); // "La réponse"
@@ -255,8 +253,8 @@ void TestParties::chemins_data()
         const int sons = b.sons.joues.size();
         QTest::mouseClick(b->BitBtn5, Qt::LeftButton); // "La suite"
         QVERIFY(b->Image2->isHidden());
-        repondre(b, etat.nombrePropose);
-        QCOMPARE(etat.points, 1);
+        repondre(b, b->partie.nombrePropose);
+        QCOMPARE(b->partie.points, 1);
         QCOMPARE(b.sons.joues.size(), sons);
         QVERIFY(b->close());
     }) << ada("3", {"Niveau 3 : 1 points."}) << bob << adaTitre3
@@ -266,7 +264,7 @@ void TestParties::chemins_data()
     // pupil chosen.
     QTest::addRow("3. Enregistrement échoué puis fermeture") << Chemin([](Banc &b) {
         partieAdaSansEnregistrement(b, 21);
-        QCOMPARE(etat.niveau, 4);
+        QCOMPARE(b->eleve.niveau, 4);
         QVERIFY(b->close());
     }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4
                                                              << 4;
@@ -330,11 +328,29 @@ void TestParties::chemins_data()
         b->ComboBox1->setFocus();
         taper(b->ComboBox1->lineEdit(), QStringLiteral("Léa"));
         QCOMPARE(b->ComboBox1->currentText(), QStringLiteral("Léa"));
-        QCOMPARE(etat.joueur, QStringLiteral("Léa"));
+        QCOMPARE(b->eleve.nom, QStringLiteral("Léa"));
         QVERIFY(!b->BitBtn1->isEnabled());
         QVERIFY(b->close());
     }) << ada("3") << bob << QStringLiteral("Tavelune")
                                                 << 1;
+
+    // A name typed in the list that no file holds, after a registered
+    // pupil: "Niveau suivant" prepared a game for it, whose result could
+    // never be saved ("Param" is the parameters' folder) and kept the window
+    // from closing.
+    QTest::addRow("nom tapé sans fichier, puis Niveau suivant") << Chemin([](Banc &b) {
+        choisirEleve(b, QStringLiteral("Ada"));
+        b->ComboBox1->lineEdit()->clear();
+        b->ComboBox1->setFocus();
+        taper(b->ComboBox1->lineEdit(), QStringLiteral("Param"));
+        QCOMPARE(b->eleve.nom, QStringLiteral("Param"));
+        b->MenuItem9->trigger();
+        b->MenuItem5->trigger();
+        QVERIFY(b->Entree->isVisible());
+        QVERIFY(b.boites.messages.isEmpty()); // no game prepared: no instruction
+        QVERIFY(b->close());
+        QVERIFY(b.boites.erreurs.isEmpty());
+    }) << ada("3") << bob << adaTitre3 << 3;
 
     // 7. A damaged file chosen after a readable one: "Jouer" stayed enabled,
     // the pupil played at the other's level and the save emptied the history.
@@ -350,7 +366,7 @@ void TestParties::chemins_data()
         QVERIFY(b->Entree->isVisible());
         b->MenuItem6->trigger();
         QVERIFY(b->close());
-        QCOMPARE(etat.joueur, QStringLiteral("Dan"));
+        QCOMPARE(b->eleve.nom, QStringLiteral("Dan"));
         QCOMPARE(b.boites.erreurs.size(), 1);
     }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("7. Fichier abîmé, puis un élève lisible") << Chemin([](Banc &b) {
@@ -391,7 +407,7 @@ void TestParties::chemins()
     QCOMPARE(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"Ada", "Bob", "Dan", "Léane", "Max"}));
     QCOMPARE(b->windowTitle(), titre);
-    QCOMPARE(etat.niveau, niveau);
+    QCOMPARE(b->eleve.niveau, niveau);
 }
 
 void TestParties::clavierAvantToutClic()

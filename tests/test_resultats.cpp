@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: loading it, writing it back at each save event, the
 // failures on both sides, and the level and player menus.
-#include "app/gamestate.h"
 #include "players/fichiers.h"
 #include "tests/outils_eleves.h"
 #include "toolkit/erreurs.h"
@@ -10,7 +9,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -27,21 +25,23 @@ QStringList lignesMemo(const QPlainTextEdit *memo)
 }
 
 // Starts a game for the pupil chosen ("Jouer", then the start picture); the
-// real clock is slowed so that only the test ends it.
+// bench's clock ticks only when the test advances it.
 void commencerPartie(Banc &b)
 {
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(etat.partieEnCours);
-    b->Timer2->start(24 * 3600 * 1000);
+    QVERIFY(b->partie.enCours);
 }
 
-// Ends the game now: the clock's hundredth tick.
+// Ends the game now: the clock's hundredth tick, delivered as the running
+// clock delivers it.
 void finirLaPartie(Banc &b)
 {
-    etat.tempsEcoule = 99;
-    b->Timer2->start(1);
-    QTRY_COMPARE(etat.tempsEcoule, 100);
+    QVERIFY(b->Timer2->active());
+    b->partie.tempsEcoule = 99;
+    b.horloge->avancer(1);
+    QCOMPARE(b->partie.tempsEcoule, 100);
+    QVERIFY(!b->Timer2->active());
 }
 
 } // namespace
@@ -113,8 +113,8 @@ void TestResultats::chargerPuisEnregistrer()
     Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), contenu); });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QVERIFY(b.boites.erreurs.isEmpty());
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
-    QCOMPARE(etat.niveau, niveau);
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.niveau, niveau);
     QCOMPARE(lignesMemo(b->Memo1), corps.isEmpty() ? QStringList{""} : corps);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), niveau));
     QVERIFY(b->BitBtn1->isEnabled());
@@ -123,7 +123,7 @@ void TestResultats::chargerPuisEnregistrer()
     // the table), the body as loaded, the new line; every line with CR LF, no
     // byte-order mark.
     commencerPartie(b);
-    etat.points = 5;
+    b->partie.points = 5;
     b->MenuItem6->trigger();
     QVERIFY(b.boites.erreurs.isEmpty());
     const int joue = std::clamp(niveau, 1, 24);
@@ -154,16 +154,16 @@ void TestResultats::niveauxHorsTable()
     QFETCH(QString, consigne);
     Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), crlf({"*_*", QString::number(niveau), T})); });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    QCOMPARE(etat.niveau, niveau);
+    QCOMPARE(b->eleve.niveau, niveau);
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QCOMPARE(b.boites.messages, QStringList{consigne});
-    QCOMPARE(etat.niveau, niveauJoue);
-    QCOMPARE(etat.borneMax, borneMax);
+    QCOMPARE(b->eleve.niveau, niveauJoue);
+    QCOMPARE(b->partie.borneMax, borneMax);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Zoé"), niveau));
 
     // The next save writes the level played.
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    etat.points = 4;
+    b->partie.points = 4;
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
              crlf({"*_*", QString::number(niveauJoue), T, QStringLiteral("Niveau %1 : 4 points.").arg(niveauJoue)}));
@@ -197,9 +197,9 @@ void TestResultats::chargementImpossible()
     // history at Ada's level.
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY2(b.boites.erreurs.first().contains(QStringLiteral("Zoé")), qPrintable(b.boites.erreurs.first()));
-    QCOMPARE(etat.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Zoé"));
     QCOMPARE(b->Memo1->toPlainText(), QString());
-    QCOMPARE(etat.niveau, 7);
+    QCOMPARE(b->eleve.niveau, 7);
     QCOMPARE(b->windowTitle(), titrePour(QStringLiteral("Ada"), 7));
     QVERIFY(!b->BitBtn1->isEnabled());
     QVERIFY(b->close());
@@ -212,8 +212,8 @@ void TestResultats::uneSeuleFoisParPartie()
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QCOMPARE(etat.resultatEnregistre, 0);
-    etat.points = 21;
+    QVERIFY(b->partie.enCours);
+    b->partie.points = 21;
     finirLaPartie(b);
     const QByteArray apresPartie = crlf({"*_*", "4", T, "Niveau 3 : 21 points."});
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), apresPartie);
@@ -222,19 +222,19 @@ void TestResultats::uneSeuleFoisParPartie()
     // are still held: closing now must not record them a second time.
     QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
     QVERIFY(b->Entree->isHidden());
-    QCOMPARE(etat.points, 21);
-    QCOMPARE(etat.resultatEnregistre, 1);
+    QCOMPARE(b->partie.points, 21);
+    QVERIFY(b->eleve.enAttente.empty());
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))), apresPartie);
-    QCOMPARE(etat.niveau, 4); // raised once, by the game
+    QCOMPARE(b->eleve.niveau, 4); // raised once, by the game
 
     // The next game, once started, is recorded again.
     b->show();
     QVERIFY(QTest::qWaitForWindowExposed(&b.f()));
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QCOMPARE(etat.resultatEnregistre, 0);
-    QCOMPARE(etat.points, 0);
-    etat.points = 3;
+    QVERIFY(b->partie.enCours);
+    QCOMPARE(b->partie.points, 0);
+    b->partie.points = 3;
     QVERIFY(b->close());
     QVERIFY(b.boites.erreurs.isEmpty());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
@@ -250,7 +250,7 @@ void TestResultats::memoModifie()
     QTest::keyClick(b->Memo1, Qt::Key_Return);
     taper(b->Memo1, QStringLiteral("Très bien, Zoé !"));
     commencerPartie(b);
-    etat.points = 9;
+    b->partie.points = 9;
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
              crlf({"*_*", "3", T, "Niveau 2 : 22 points.", "Très bien, Zoé !", "Niveau 3 : 9 points."}));
@@ -292,7 +292,7 @@ void TestResultats::corpsGardeALOctet()
         ajout = "Bien joué\r\n";
     }
     commencerPartie(b);
-    etat.points = 9;
+    b->partie.points = 9;
     QVERIFY(b->close());
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
              "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
@@ -306,13 +306,13 @@ void TestResultats::nomSansFichier()
     // the greeting line, and the name is listed from the next start on.
     Banc b;
     b->ComboBox1->setEditText(QStringLiteral("Noé"));
-    QCOMPARE(etat.joueur, QStringLiteral("Noé"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Noé"));
     QVERIFY(!b->BitBtn1->isEnabled());
     QCOMPARE(b->windowTitle(), QStringLiteral("Tavelune"));
     b->MenuItem9->trigger(); // "Niveau suivant": no file yet to take the level
     QVERIFY(!QFileInfo::exists(b.fichierEleve(QStringLiteral("Noé"))));
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    etat.points = 6;
+    b->partie.points = 6;
     b->MenuItem6->trigger();
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Noé"))), crlf({"*_*", "2", "Niveau 2 : 6 points."}));
     QVERIFY(b->BitBtn1->isEnabled());
@@ -348,13 +348,13 @@ void TestResultats::nomsHorsDuDossier()
     });
     const auto avant = contenuDe(b.dossier());
     b->ComboBox1->setEditText(nom);
-    QCOMPARE(etat.joueur, nom);
-    QCOMPARE(etat.niveau, 1);
+    QCOMPARE(b->eleve.nom, nom);
+    QCOMPARE(b->eleve.niveau, 1);
     QVERIFY(b->Memo1->toPlainText().isEmpty());
     b->MenuItem9->trigger(); // a game prepared from the menu, under that name
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
-    QVERIFY(etat.partieEnCours);
-    etat.points = 7;
+    QVERIFY(b->partie.enCours);
+    b->partie.points = 7;
     QVERIFY(b->close());
     QCOMPARE(contenuDe(b.dossier()), avant);
     QVERIFY(b.boites.erreurs.isEmpty());
@@ -383,7 +383,7 @@ void TestResultats::echecEnregistrement()
     const QString fichier = b.fichierEleve(QStringLiteral("Zoé"));
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
     commencerPartie(b);
-    etat.points = 7;
+    b->partie.points = 7;
 
     if (panne == QLatin1String("dossier")) {
         QVERIFY(QFile::remove(fichier));
@@ -411,14 +411,15 @@ void TestResultats::echecEnregistrement()
         finirLaPartie(b);
     }
 
-    // The failure was seen: the error box, the flag still 0, nothing reloaded,
-    // and the old file as it was.
+    // The failure was seen: the error box, the result still waiting, nothing
+    // reloaded, and the old file as it was.
     QCOMPARE(b.boites.erreurs.size(), 1);
     if (panne == QLatin1String("crochet"))
         QCOMPARE(b.boites.erreurs.first(), QStringLiteral("Le disque est plein."));
     else
         QVERIFY2(b.boites.erreurs.first().contains(QStringLiteral("Zoé")), qPrintable(b.boites.erreurs.first()));
-    QCOMPARE(etat.resultatEnregistre, 0);
+    QCOMPARE(b->eleve.enAttente.size(), std::size_t(1));
+    QCOMPARE(b->eleve.enAttente.front().ligne(), QStringLiteral("Niveau 3 : 7 points."));
     QCOMPARE(lignesMemo(b->Memo1), (QStringList{T, "Niveau 3 : 12 points."}));
     if (panne == QLatin1String("dossier"))
         QVERIFY(QFileInfo(fichier).isDir());
@@ -436,7 +437,7 @@ void TestResultats::echecEnregistrement()
     QCOMPARE(b.boites.erreurs.size(), 1);
     const QByteArray attendu = crlf({"*_*", "3", T, "Niveau 3 : 12 points.", "Niveau 3 : 7 points."});
     QCOMPARE(lireTout(fichier), attendu);
-    QCOMPARE(etat.resultatEnregistre, 1);
+    QVERIFY(b->eleve.enAttente.empty());
     QVERIFY(b->close());
     QCOMPARE(lireTout(fichier), attendu);
 }
@@ -463,7 +464,7 @@ void TestResultats::panneAuMilieu()
             // The save's working folder, a folder, is never listed.
             surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/"));
         };
-        etat.points = 21;
+        b->partie.points = 21;
         QVERIFY(b->close());
         QCOMPARE(appels, 1);
         QCOMPARE(surLeDisque, attendu);
@@ -482,7 +483,7 @@ void TestResultats::panneAuMilieu()
     });
     QCOMPARE(elements(apres->ComboBox1), QStringList{"Zoé"});
     QVERIFY(choisir(apres, QStringLiteral("Zoé")));
-    QCOMPARE(etat.niveau, 3);
+    QCOMPARE(apres->eleve.niveau, 3);
     QCOMPARE(lignesMemo(apres->Memo1), historique);
 }
 

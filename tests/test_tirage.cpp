@@ -2,7 +2,6 @@
 // The draw of the next number, without the window: which raw numbers it asks
 // for, which it refuses, how it shifts the memory of the last three, and how
 // evenly the program's own generator spreads the numbers it lets through.
-#include "app/gamestate.h"
 #include "exercises/niveaux.h"
 #include "exercises/tirage.h"
 
@@ -74,14 +73,14 @@ void TestTirage::jamaisUnDesTroisDerniers()
 {
     // One memory through every level of the table, as the program keeps it
     // across games, levels and pupils.
-    generateur.semer(2024);
+    Generateur g;
+    g.semer(2024);
     Memoire m;
     std::vector<int> suite;
     for (int tour = 0; tour < 40; ++tour) {
         for (const Niveau &ligne : tableNiveaux) {
             for (int k = 0; k < 5; ++k) {
-                const int n =
-                    tirerNombre([](int x) { return generateur.auHasard(x); }, borneMinDesNiveaux, ligne.borneMax, m);
+                const int n = tirerNombre([&g](int x) { return g.auHasard(x); }, borneMinDesNiveaux, ligne.borneMax, m);
                 QVERIFY(n >= 1 && n <= ligne.borneMax);
                 for (std::size_t j = suite.size() >= 3 ? suite.size() - 3 : 0; j < suite.size(); ++j)
                     QVERIFY2(suite[j] != n,
@@ -116,11 +115,12 @@ void TestTirage::frequencesEgales()
     // or the modulo favour a number would push chi-square far out.
     QFETCH(int, borneMax);
     QFETCH(int, tirages);
-    generateur.semer(7);
+    Generateur g;
+    g.semer(7);
     Memoire m;
     std::map<int, int> comptes;
     for (int t = 0; t < tirages; ++t)
-        ++comptes[tirerNombre([](int x) { return generateur.auHasard(x); }, 1, borneMax, m)];
+        ++comptes[tirerNombre([&g](int x) { return g.auHasard(x); }, 1, borneMax, m)];
     QCOMPARE(comptes.begin()->first, 1);
     QCOMPARE(comptes.rbegin()->first, borneMax);
     QCOMPARE(int(comptes.size()), borneMax);
@@ -131,12 +131,13 @@ void TestTirage::frequencesEgales()
 void TestTirage::frequencesAvecMemoireFixe()
 {
     // With 2, 5 and 9 kept, the six others of 1..9 share the draws equally.
-    generateur.semer(99);
+    Generateur g;
+    g.semer(99);
     std::map<int, int> comptes;
     const int tirages = 60000;
     for (int t = 0; t < tirages; ++t) {
         Memoire m{2, 5, 9};
-        ++comptes[tirerNombre([](int x) { return generateur.auHasard(x); }, 1, 9, m)];
+        ++comptes[tirerNombre([&g](int x) { return g.auHasard(x); }, 1, 9, m)];
     }
     QCOMPARE(int(comptes.size()), 6);
     for (int refuse : {0, 2, 5, 9})

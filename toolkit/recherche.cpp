@@ -9,9 +9,8 @@ namespace toolkit {
 namespace {
 
 // A parent's own children are looked at first, then the family of each
-// child in turn, the same way down; the first match ends the search. Every
-// bead move looks up a dozen beads by name, so no list of the window's
-// objects is built.
+// child in turn, the same way down; the first match ends the search, so no
+// list of the window's objects is built.
 QObject *chercher(const QObject *parent, QStringView nom)
 {
     for (QObject *enfant : parent->children()) {
@@ -34,10 +33,10 @@ bool descendDe(const QObject *objet, const QObject *ancetre)
     return false;
 }
 
-// The last answer for each owner and name. A bead click looks up some fifty
-// beads by name; walking the window's tree for each made the click slow. An
-// answer is used again only while it still holds: the object lives, bears
-// that name and belongs to that owner; otherwise the tree is walked anew.
+// The last answer for each owner and name, so that looking the same
+// component up again does not walk the window's tree. An answer is used
+// again only while it still holds: the object lives, bears that name and
+// belongs to that owner; otherwise the tree is walked anew.
 struct Cle {
     const QObject *proprietaire;
     QString nom; // case-folded

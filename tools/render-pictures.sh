@@ -35,9 +35,9 @@ for name in "${names[@]}"; do
     read -r w h < <(sed -n 's/.*<svg[^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$svg" | head -n 1)
     [[ -n ${w:-} && -n ${h:-} ]] || { echo "render-pictures: no width/height in $svg" >&2; exit 1; }
     rsvg-convert --width "$w" --height "$h" --format png "$svg" --output "$work/$name.png"
-    # The bead is decoded 21 times for every new number on the abacus: it is
-    # kept unfiltered and uncompressed (stored deflate blocks), which decodes
-    # about three times faster than a compressed one for a few more bytes.
+    # The bead is kept unfiltered and uncompressed (stored deflate blocks),
+    # which decodes about three times faster than a compressed one for a few
+    # more bytes.
     fast=()
     if [[ $name == boule ]]; then
         fast=(-define png:compression-level=0 -define png:compression-filter=0 -define png:compression-strategy=0)

@@ -7,7 +7,6 @@
 // checks that every pupil file parses and that no game was recorded twice,
 // and prints what it did.
 //   singe [SECONDES] [GRAINE]
-#include "app/gamestate.h"
 #include "app/tform1.h"
 #include "players/fichierresultats.h"
 #include "players/fichiers.h"
@@ -41,13 +40,13 @@ struct Compte {
     int total() const { return clics + touches + textes + reponsesJustes + menus + boites; }
 };
 
-// Every results line in every pupil's file.
-int lignesDeResultats()
+// Every results line in every pupil's file of the folder.
+int lignesDeResultats(const QString &dossierEleves)
 {
     static const QRegularExpression ligne(QStringLiteral("^Niveau -?\\d+ : -?\\d+ points\\.$"));
     int n = 0;
-    for (const QString &nom : noms::listerInscrits(etat.dossierEleves)) {
-        QFile f(etat.dossierEleves + nom);
+    for (const QString &nom : noms::listerInscrits(dossierEleves)) {
+        QFile f(dossierEleves + nom);
         if (!f.open(QIODevice::ReadOnly))
             continue;
         for (const QString &l : fichiers::lireLignes(f.readAll()))
@@ -110,6 +109,10 @@ int main(int argc, char *argv[])
         fichiers::enregistrerAtomique(QStringLiteral("Eleves/MIRVO/") + QString::fromUtf8(nom),
                                       "*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 4 points.\r\n");
 
+    // The program's own clock, at its fast tick for tests of the whole
+    // program, unless one is set already.
+    if (!qEnvironmentVariableIsSet("TAVELUNE_TICK_MS"))
+        qputenv("TAVELUNE_TICK_MS", "30");
     TForm1 fenetre;
     fenetre.show();
     // Every menu entry but "Quitter", kept for the end.
@@ -119,14 +122,14 @@ int main(int argc, char *argv[])
     Compte compte;
     QStringList fautes;
     int enregistrements = 0;
-    int lignes = lignesDeResultats();
+    int lignes = lignesDeResultats(fenetre.dossiers.eleves);
     // A game starts with the click on the start picture; the results lines
     // added since are that game's, and there must be at most one. The
     // filter sees the click before the window does.
     int partiesCommencees = 0;
     int lignesDeLaPartie = 0;
     const auto verifierPartie = [&] {
-        const int maintenant = lignesDeResultats();
+        const int maintenant = lignesDeResultats(fenetre.dossiers.eleves);
         if (maintenant > lignes) {
             enregistrements += maintenant - lignes;
             lignesDeLaPartie += maintenant - lignes;
@@ -165,8 +168,6 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsSet("SINGE_BAVARD"))
             std::fprintf(stderr, "%d %lld\n", compte.total(), duree.elapsed());
         enCours = true;
-        if (fenetre.Timer2->isActive() && fenetre.Timer2->interval() > 30)
-            fenetre.Timer2->setInterval(30);
         const int choix = int(hasard.bounded(100));
         if (duree.elapsed() > secondes * 1000) {
             fin = true;
@@ -203,11 +204,12 @@ int main(int argc, char *argv[])
             }
         } else if (choix < 95) {
             // A right answer, so that points are scored and saves happen.
-            if (atteignable(fenetre, fenetre.Image2) && etat.saisieBloquee == 0 && etat.typeExercice != 0) {
-                if (etat.typeExercice == 1)
-                    fenetre.afficherNombre(etat.nombrePropose);
+            const Partie &partie = fenetre.partie;
+            if (atteignable(fenetre, fenetre.Image2) && !partie.saisieBloquee && partie.exercice) {
+                if (partie.exercice->boulesAuxMains())
+                    fenetre.afficherNombre(partie.nombrePropose);
                 else
-                    fenetre.Edit1->setText(QString::number(etat.nombrePropose));
+                    fenetre.Edit1->setText(QString::number(partie.nombrePropose));
                 QTest::mouseClick(fenetre.Image2, Qt::LeftButton);
                 ++compte.reponsesJustes;
             } else if (atteignable(fenetre, fenetre.CommenceImg)) {
@@ -232,9 +234,9 @@ int main(int argc, char *argv[])
     repondeur.stop();
 
     int fichiersLus = 0;
-    for (const QString &nom : noms::listerInscrits(etat.dossierEleves)) {
+    for (const QString &nom : noms::listerInscrits(fenetre.dossiers.eleves)) {
         try {
-            resultats::lire(fichiers::lireFichier(etat.dossierEleves + nom), nom);
+            resultats::lire(fichiers::lireFichier(fenetre.dossiers.eleves + nom), nom);
             ++fichiersLus;
         } catch (const toolkit::Erreur &e) {
             fautes << e.texte();

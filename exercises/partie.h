@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game on the exercise screen: the level row in force, the number asked
+// and the draw, the points, the misses on this number, the clock's ticks,
+// and the game's end with its result. The window starts it, feeds it the
+// pupil's answers and the ticks, and stops it; it paints from it. No widget
+// here.
+#include "exercises/exercice.h"
+#include "exercises/finpartie.h"
+#include "exercises/niveaux.h"
+#include "exercises/tirage.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Partie {
+public:
+    // So many misses on one number, and "La réponse" is offered.
+    static constexpr int essaisAvantLaReponse = 2;
+
+    // The level's row is in force for the games that follow: its kind, its
+    // range and aids, its tick.
+    void preparer(int niveau);
+    // Learning mode: the abacus handled freely, with no clock and no score.
+    void apprendre();
+
+    // The click on the start picture: a game for `eleve` at `niveau` begins,
+    // with no points and no time elapsed.
+    void commencer(const QString &eleve, int niveau);
+    // The next number, drawn from the row's range, never one of the last
+    // three, with what the kind shows of it; the misses start again.
+    int proposer(const std::function<int(int)> &auHasard);
+
+    // The pupil's answer is right: within a game, the number asked.
+    bool estJuste(int reponse) const { return enCours && reponse == nombrePropose; }
+    // A right answer scores a point, a wrong one counts a miss.
+    void compterJuste() { points += 1; }
+    void compterFaux() { essais += 1; }
+    bool reponseOfferte() const { return essais == essaisAvantLaReponse; }
+
+    // One tick of the game clock. True when it was the game's last.
+    bool tic();
+
+    // Ends the game, if one runs: its result, computed here and only here,
+    // so every later save writes this same result to the pupil who played.
+    std::optional<ResultatPartie> arreter();
+
+    // The row in force; no kind before the first game or learning mode.
+    const Exercice *exercice = nullptr;
+    int borneMax = 0;
+    bool saisieVisible = false;
+    bool valeurVisible = true;
+    int tick = 0; // the level's interval of the clock, in milliseconds
+    bool apprentissage = false;
+
+    // A game runs from the click on the start picture to its end; only then
+    // are answers judged. Who started it and at which level are kept with
+    // it, so its result goes to that pupil whatever happens on the way.
+    bool enCours = false;
+    QString eleve;
+    int niveau = 0;
+
+    Memoire memoire;       // the last numbers drawn, across games
+    int nombrePropose = 0; // the answer expected
+    QString enonce;        // what is shown of it above the abacus
+    int essais = 0;        // misses on that number
+    int points = 0;
+    int tempsEcoule = 0; // ticks since the start
+    Couleur couleur = couleurDeDepart;
+    // Answers and the loudspeaker are ignored (the game has ended, or a
+    // reply is under way).
+    bool saisieBloquee = false;
+};

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "players/eleve.h"
+
+#include "exercises/niveaux.h"
+#include "players/fichierresultats.h"
+
+#include <QDir>
+#include <algorithm>
+
+Dossiers Dossiers::courants()
+{
+    const QString eleves = QStringLiteral(".") + QDir::separator() + QStringLiteral("Eleves") + QDir::separator()
+                           + QStringLiteral("MIRVO") + QDir::separator();
+    return {eleves, eleves + QStringLiteral("Param") + QDir::separator()};
+}
+
+void Eleve::choisir(const QString &nomChoisi)
+{
+    nom = nomChoisi;
+    corpsLu.clear();
+    abime = false;
+}
+
+void Eleve::charger(const QByteArray &contenu, const QString &chemin)
+{
+    abime = true;
+    resultats::Fichier lu = resultats::lire(contenu, chemin);
+    abime = false;
+    niveau = lu.niveau;
+    corpsLu = std::move(lu.corps);
+}
+
+void Eleve::terminer(const ResultatPartie &resultat)
+{
+    if (resultat.eleve == nom)
+        niveau = resultat.niveauSuivant;
+    if (resultat.points != 0)
+        enAttente.push_back(resultat);
+}
+
+bool Eleve::changerDeNiveau(int nouveau)
+{
+    // A level beyond the table (loaded unchanged from a file) is played, and
+    // so written, as its row.
+    niveau = std::clamp(nouveau, 1, nombreDeNiveaux);
+    bool ligneDuJoueur = false;
+    for (ResultatPartie &r : enAttente) {
+        if (r.eleve == nom) {
+            r.niveauSuivant = niveau;
+            ligneDuJoueur = true;
+        }
+    }
+    return ligneDuJoueur;
+}
