@@ -2,11 +2,11 @@
 #include "exercises/finpartie.h"
 
 #include "exercises/niveaux.h"
-#include "players/format.h"
+#include "players/fichierresultats.h"
 
 #include <limits>
 
-QString ResultatPartie::ligne() const { return format::ligneResultats(niveauJoue, points); }
+QString ResultatPartie::ligne() const { return resultats::ecrireLigne(niveauJoue, points); }
 
 ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)
 {
