@@ -193,6 +193,16 @@ void TestBilan::csv()
     QVERIFY(copierLaClasse(dossierDeLaClasse(tmp)));
     const QByteArray csv = bilan::contenuCsv(bilan::lireBilan(dossierDeLaClasse(tmp)));
     QCOMPARE(csv, csvDeLaClasse());
+
+    // Only texts from the files are kept from being formulas: our numbers
+    // stay numbers, even a level below zero that line 2 may hold.
+    bilan::Fiche negatif;
+    negatif.nom = QStringLiteral("-x");
+    negatif.niveau = -2;
+    bilan::Bilan classe;
+    classe.eleves = {negatif};
+    const QByteArray ligne = bilan::contenuCsv(classe).split('\n').value(1);
+    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;;\r"));
 }
 
 void TestBilan::celluleCsv_data()
