@@ -237,6 +237,8 @@ private:
     void afficherValeur(int valeur);
     // The pupil shown can play: chosen, registered, file readable.
     bool eleveJouable() const;
+    // The level menus may prepare a game for the pupil shown.
+    bool niveauModifiable() const;
 
     std::unique_ptr<HorlogeDeJeu> horloge_;
     // The bead pictures, by rod then number; empty before the first abacus.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bilan/donnees.h"
 
-#include "players/fichiers.h"
+#include "players/fichierresultats.h"
+#include "players/format.h"
 #include "players/noms.h"
-#include "toolkit/nombres.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,30 +15,6 @@ namespace bilan {
 
 namespace {
 
-// A whole number of at most 9 digits at `i`, moving `i` past it.
-bool lireChiffres(QStringView ligne, qsizetype &i, int &valeur)
-{
-    const qsizetype debut = i;
-    int n = 0;
-    while (i < ligne.size() && i - debut < 9 && ligne[i] >= u'0' && ligne[i] <= u'9') {
-        n = n * 10 + (ligne[i].unicode() - u'0');
-        ++i;
-    }
-    if (i == debut || (i < ligne.size() && ligne[i] >= u'0' && ligne[i] <= u'9'))
-        return false;
-    valeur = n;
-    return true;
-}
-
-bool lireTexte(QStringView ligne, qsizetype &i, QStringView attendu)
-{
-    if (ligne.mid(i).startsWith(attendu)) {
-        i += attendu.size();
-        return true;
-    }
-    return false;
-}
-
 // A damaged line quoted in a French sentence: a file of several megabytes
 // must not make a row of as many.
 QString extrait(const QString &texte)
@@ -48,16 +24,6 @@ QString extrait(const QString &texte)
 }
 
 } // namespace
-
-std::optional<Partie> lireLigneResultats(QStringView ligne)
-{
-    Partie partie;
-    qsizetype i = 0;
-    if (lireTexte(ligne, i, u"Niveau ") && lireChiffres(ligne, i, partie.niveau) && lireTexte(ligne, i, u" : ")
-        && lireChiffres(ligne, i, partie.points) && lireTexte(ligne, i, u" points.") && i == ligne.size())
-        return partie;
-    return std::nullopt;
-}
 
 std::optional<Partie> Fiche::derniere() const
 {
@@ -110,24 +76,25 @@ Fiche analyserFichier(const QString &nom, const QByteArray &contenu)
 {
     Fiche fiche;
     fiche.nom = nom;
-    const QStringList lignes = fichiers::lireLignes(contenu);
-    if (lignes.size() < 2) {
+    const resultats::Contenu lu = resultats::decouper(contenu);
+    if (!lu.ligneNiveau) {
         fiche.etat = EtatFiche::Abime;
         fiche.probleme = QStringLiteral("Fichier abîmé : la ligne du niveau (deuxième ligne) manque.");
         return fiche;
     }
-    if (!toolkit::essayerLireEntier(lignes[1], fiche.niveau)) {
+    if (!lu.niveau) {
         fiche.etat = EtatFiche::Abime;
         fiche.probleme =
             QStringLiteral("Fichier abîmé : la deuxième ligne (« %1 ») devrait donner le niveau en chiffres.")
-                .arg(extrait(lignes[1]));
+                .arg(extrait(*lu.ligneNiveau));
         return fiche;
     }
-    for (qsizetype i = 2; i < lignes.size(); ++i) {
-        const QString &ligne = lignes[i];
-        if (const auto partie = lireLigneResultats(ligne))
-            fiche.parties.append(*partie);
-        else if (!(i == 2 && ligne == u"Tes résultats :") && !ligne.trimmed().isEmpty())
+    fiche.niveau = *lu.niveau;
+    for (qsizetype i = 0; i < lu.corps.size(); ++i) {
+        const QString ligne = QString::fromUtf8(lu.corps[i]);
+        if (const auto partie = resultats::lireLigne(ligne))
+            fiche.parties.append(Partie{partie->niveau, partie->points});
+        else if (!(i == 0 && ligne == QStringView(format::enteteResultats)) && !ligne.trimmed().isEmpty())
             ++fiche.lignesIgnorees;
     }
     return fiche;

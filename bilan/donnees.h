@@ -21,17 +21,13 @@ inline constexpr int partiesSansReussiteAvantAide = 3;
 // The levels the bar chart of the class shows, 1 to 24.
 inline constexpr int niveauxAffiches = nombreDeNiveaux;
 
+// One game of the history, as resultats::lireLigne reads its line.
 struct Partie {
     int niveau = 0;
     int points = 0;
     bool reussie() const { return points > seuilDePassage; }
     friend bool operator==(const Partie &, const Partie &) = default;
 };
-
-// Reads one line of the history as "Niveau N : P points.", exactly as the
-// program writes it. Anything else (a line a pupil typed in the results box,
-// a line cut short by a save in progress elsewhere) is no game.
-std::optional<Partie> lireLigneResultats(QStringView ligne);
 
 enum class EtatFiche {
     Lisible,   // read and understood
@@ -61,8 +57,8 @@ struct Fiche {
     QString remarque() const;
 };
 
-// A pupil's row from the bytes of the file (the same line rules as loading
-// a pupil on the welcome screen).
+// A pupil's row from the bytes of the file, taken apart as the welcome
+// screen takes it apart when it loads a pupil (resultats::decouper).
 Fiche analyserFichier(const QString &nom, const QByteArray &contenu);
 
 // Reads one pupil's file in `dossier` for reading only, taking what it holds

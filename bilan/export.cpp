@@ -42,25 +42,24 @@ QByteArray contenuCsv(const Bilan &bilan)
         csv += cellules.join(QLatin1Char(';')).toUtf8();
         csv += "\r\n";
     };
-    ecrireLigne({QStringLiteral("Élève"), QStringLiteral("Niveau"), QStringLiteral("Parties"),
-                 QStringLiteral("Dernière partie : niveau"), QStringLiteral("Dernière partie : points"),
-                 QStringLiteral("Meilleur score"), QStringLiteral("Parties réussies"),
-                 QStringLiteral("Dernière modification"), QStringLiteral("Remarque")});
+    QStringList entete;
+    for (const Colonne &colonne : colonnes) {
+        if (colonne.csv.empty())
+            entete << colonne.titre.toString();
+        for (const ColonneCsv &csvColonne : colonne.csv)
+            entete << csvColonne.titre.toString();
+    }
+    ecrireLigne(entete);
     for (const Fiche &fiche : bilan.eleves) {
-        // Numbers are our own and stay numbers; only texts from the files
-        // go through celluleCsv.
-        QStringList cellules{celluleCsv(fiche.nom)};
-        if (fiche.lisible()) {
-            const auto derniere = fiche.derniere();
-            const auto meilleur = fiche.meilleurScore();
-            cellules << QString::number(fiche.niveau) << QString::number(fiche.parties.size())
-                     << (derniere ? QString::number(derniere->niveau) : QString())
-                     << (derniere ? QString::number(derniere->points) : QString())
-                     << (meilleur ? QString::number(*meilleur) : QString()) << QString::number(fiche.reussies());
-        } else {
-            cellules << QString() << QString() << QString() << QString() << QString() << QString();
+        QStringList cellules;
+        for (const Colonne &colonne : colonnes) {
+            // Numbers and dates are our own and stay as they are; only texts
+            // from the files go through celluleCsv.
+            if (colonne.csv.empty())
+                cellules << (colonne.sorte == Texte::Propre ? colonne.texte(fiche) : celluleCsv(colonne.texte(fiche)));
+            for (const ColonneCsv &csvColonne : colonne.csv)
+                cellules << csvColonne.cellule(fiche);
         }
-        cellules << dateEnFrancais(fiche.modification) << celluleCsv(fiche.remarque());
         ecrireLigne(cellules);
     }
     return csv;
@@ -73,9 +72,7 @@ namespace {
 constexpr int resolutionPdf = 144; // dots per inch of the page's coordinates
 constexpr int graphiquesParPage = 5;
 
-// The widths of the table's columns, as parts of the page's width.
-constexpr std::array<qreal, colonnes.size()> largeursColonnes{0.16, 0.06, 0.07, 0.15, 0.08, 0.08, 0.13, 0.27};
-// A remark runs over at most so many lines of its row.
+// A long text (a remark) runs over at most so many lines of its row.
 constexpr int lignesMaxRemarque = 3;
 
 class RapportPdf {
@@ -194,27 +191,32 @@ private:
     {
         qreal x = page_.left();
         for (std::size_t k = 0; k < c; ++k)
-            x += largeursColonnes[k] * page_.width();
+            x += colonnes[k].largeurPdf * page_.width();
         return x;
     }
 
     QRectF placeCellule(qreal y, std::size_t c, qreal hauteur) const
     {
-        const qreal largeur = largeursColonnes[c] * page_.width();
+        const qreal largeur = colonnes[c].largeurPdf * page_.width();
         return QRectF(xColonne(c) + lignePetite_ * 0.25, y, largeur - lignePetite_ * 0.5, hauteur);
     }
 
+    // As high as its long texts need, up to lignesMaxRemarque lines.
     qreal hauteurRangee(const Fiche &fiche) const
     {
         const qreal marge = lignePetite_ * 0.35;
-        const QString remarque = fiche.remarque();
-        if (remarque.isEmpty())
-            return lignePetite_ + marge;
-        const QRectF place = placeCellule(0, colonnes.size() - 1, lignePetite_ * 100);
-        const QFontMetricsF mesure(petite_, &ecrivain_);
-        const qreal hauteur =
-            mesure.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, remarque).height();
-        return std::min(hauteur, lignePetite_ * lignesMaxRemarque) + marge;
+        std::optional<qreal> hauteur;
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            const QString texte = colonnes[c].sorte == Texte::Long ? colonnes[c].texte(fiche) : QString();
+            if (texte.isEmpty())
+                continue;
+            const QRectF place = placeCellule(0, c, lignePetite_ * 100);
+            const QFontMetricsF mesure(petite_, &ecrivain_);
+            const qreal requise =
+                mesure.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte).height();
+            hauteur = std::max(hauteur.value_or(0), std::min(requise, lignePetite_ * lignesMaxRemarque));
+        }
+        return hauteur.value_or(lignePetite_) + marge;
     }
 
     qreal peindreEntete(qreal y)
@@ -223,7 +225,7 @@ private:
         p_->fillRect(QRectF(page_.left(), y, page_.width(), hauteurEntete_), QColor(220, 220, 245));
         for (std::size_t c = 0; c < colonnes.size(); ++c)
             p_->drawText(placeCellule(y, c, hauteurEntete_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         titreColonne(colonnes[c]));
+                         colonnes[c].titre.toString());
         p_->setFont(normale_);
         return y + hauteurEntete_;
     }
@@ -235,18 +237,21 @@ private:
         p_->setFont(petite_);
         p_->setPen(fiche.lisible() ? QColor(Qt::black) : QColor(160, 0, 0));
         const qreal haut = y + lignePetite_ * 0.175;
-        for (std::size_t c = 0; c + 1 < colonnes.size(); ++c) {
-            const QRectF place = placeCellule(haut, c, lignePetite_);
-            p_->drawText(
-                place, Qt::AlignLeft | Qt::AlignTop,
-                p_->fontMetrics().elidedText(texteCellule(fiche, colonnes[c]), Qt::ElideRight, int(place.width())));
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            if (colonnes[c].sorte == Texte::Long) {
+                // A long text wraps; what a row cannot hold is cut.
+                p_->save();
+                const QRectF place = placeCellule(haut, c, hauteur - lignePetite_ * 0.35);
+                p_->setClipRect(place);
+                p_->drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, colonnes[c].texte(fiche));
+                p_->restore();
+            } else {
+                const QRectF place = placeCellule(haut, c, lignePetite_);
+                p_->drawText(
+                    place, Qt::AlignLeft | Qt::AlignTop,
+                    p_->fontMetrics().elidedText(colonnes[c].texte(fiche), Qt::ElideRight, int(place.width())));
+            }
         }
-        // The remark wraps; what a row cannot hold is cut.
-        p_->save();
-        const QRectF remarque = placeCellule(haut, colonnes.size() - 1, hauteur - lignePetite_ * 0.35);
-        p_->setClipRect(remarque);
-        p_->drawText(remarque, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, fiche.remarque());
-        p_->restore();
         p_->setPen(Qt::black);
         p_->setFont(normale_);
         return y + hauteur;

@@ -116,7 +116,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     modele_ = new QStandardItemModel(0, int(colonnes.size()), this);
     modele_->setSortRole(roleTri);
     for (std::size_t c = 0; c < colonnes.size(); ++c)
-        modele_->setHorizontalHeaderItem(int(c), new QStandardItem(titreColonne(colonnes[c])));
+        modele_->setHorizontalHeaderItem(int(c), new QStandardItem(colonnes[c].titre.toString()));
     tableau->setModel(modele_);
     tableau->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableau->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -183,14 +183,14 @@ void FenetreBilan::remplir()
     for (int r = 0; r < int(n); ++r) {
         const Fiche &fiche = bilan_.eleves[r];
         for (std::size_t c = 0; c < colonnes.size(); ++c) {
-            auto *element = new QStandardItem(texteCellule(fiche, colonnes[c]));
-            element->setData(cleDeTri(fiche, colonnes[c], r), roleTri);
+            auto *element = new QStandardItem(colonnes[c].texte(fiche));
+            element->setData(colonnes[c].cleDeTri(fiche, r), roleTri);
             if (!fiche.lisible())
                 element->setForeground(rouge);
             if (c == 0)
                 element->setData(r, roleFiche);
-            if (colonnes[c] == Colonne::Remarque)
-                element->setToolTip(element->text()); // a long remark is cut in its cell
+            if (colonnes[c].sorte == Texte::Long)
+                element->setToolTip(element->text()); // a long text is cut in its cell
             modele_->setItem(r, int(c), element);
         }
     }

@@ -3,20 +3,109 @@
 
 namespace bilan {
 
-QString titreColonne(Colonne colonne)
+namespace {
+
+// A pupil with nothing to show in a column sorts before every number.
+constexpr qint64 rien = -1;
+
+// The figures of a column of numbers: none for a damaged file, or where the
+// pupil has none.
+using Nombre = std::optional<qint64> (*)(const Fiche &fiche);
+
+template <Nombre nombre>
+QString texteDuNombre(const Fiche &fiche)
 {
-    switch (colonne) {
-    case Colonne::Eleve: return QStringLiteral("Élève");
-    case Colonne::Niveau: return QStringLiteral("Niveau");
-    case Colonne::Parties: return QStringLiteral("Parties");
-    case Colonne::DernierePartie: return QStringLiteral("Dernière partie");
-    case Colonne::MeilleurScore: return QStringLiteral("Meilleur score");
-    case Colonne::Reussies: return QStringLiteral("Parties réussies");
-    case Colonne::Modification: return QStringLiteral("Dernière modification");
-    case Colonne::Remarque: return QStringLiteral("Remarque");
-    }
+    const auto n = nombre(fiche);
+    return n ? QString::number(*n) : QString();
+}
+
+template <Nombre nombre>
+QVariant cleDuNombre(const Fiche &fiche, int)
+{
+    return nombre(fiche).value_or(rien);
+}
+
+std::optional<qint64> siLisible(const Fiche &fiche, qint64 n)
+{
+    return fiche.lisible() ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<Partie> derniereLisible(const Fiche &fiche) { return fiche.lisible() ? fiche.derniere() : std::nullopt; }
+
+QString nom(const Fiche &fiche) { return fiche.nom; }
+QVariant rangDuNom(const Fiche &, int rang) { return rang; }
+
+std::optional<qint64> niveau(const Fiche &fiche) { return siLisible(fiche, fiche.niveau); }
+std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.parties.size()); }
+
+QString derniere(const Fiche &fiche)
+{
+    if (const auto partie = derniereLisible(fiche))
+        return QStringLiteral("niveau %1 : %2 points").arg(partie->niveau).arg(partie->points);
     return {};
 }
+QVariant cleDerniere(const Fiche &fiche, int)
+{
+    if (const auto partie = derniereLisible(fiche))
+        return qint64(partie->niveau) * 100000 + partie->points;
+    return rien;
+}
+std::optional<qint64> niveauDerniere(const Fiche &fiche)
+{
+    const auto partie = derniereLisible(fiche);
+    return partie ? std::optional<qint64>(partie->niveau) : std::nullopt;
+}
+std::optional<qint64> pointsDerniere(const Fiche &fiche)
+{
+    const auto partie = derniereLisible(fiche);
+    return partie ? std::optional<qint64>(partie->points) : std::nullopt;
+}
+// A spreadsheet computes with the level and the points apart.
+constexpr ColonneCsv csvDerniere[]{{u"Dernière partie : niveau", texteDuNombre<niveauDerniere>},
+                                   {u"Dernière partie : points", texteDuNombre<pointsDerniere>}};
+
+std::optional<qint64> meilleurScore(const Fiche &fiche)
+{
+    const auto meilleur = fiche.meilleurScore();
+    return fiche.lisible() && meilleur ? std::optional<qint64>(*meilleur) : std::nullopt;
+}
+std::optional<qint64> reussies(const Fiche &fiche) { return siLisible(fiche, fiche.reussies()); }
+
+QString modification(const Fiche &fiche) { return dateEnFrancais(fiche.modification); }
+QVariant cleModification(const Fiche &fiche, int)
+{
+    return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
+}
+
+QString remarque(const Fiche &fiche) { return fiche.remarque(); }
+QVariant cleRemarque(const Fiche &fiche, int) { return fiche.remarque(); }
+
+// The PDF's widths are parts of the page's width and add up to 1.
+// clang-format off
+constexpr Colonne tableDesColonnes[]{
+    // title                   PDF   text            cell                          sort key                    CSV
+    {u"Élève",                 0.16, Texte::Fichier, nom,                          rangDuNom},
+    {u"Niveau",                0.06, Texte::Propre,  texteDuNombre<niveau>,        cleDuNombre<niveau>},
+    {u"Parties",               0.07, Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>},
+    {u"Dernière partie",       0.15, Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
+    {u"Meilleur score",        0.08, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>},
+    {u"Parties réussies",      0.08, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>},
+    {u"Dernière modification", 0.13, Texte::Propre,  modification,                 cleModification},
+    {u"Remarque",              0.27, Texte::Long,    remarque,                     cleRemarque},
+};
+// clang-format on
+static_assert(
+    [] {
+        qreal somme = 0;
+        for (const Colonne &c : tableDesColonnes)
+            somme += c.largeurPdf;
+        return somme > 0.999 && somme < 1.001;
+    }(),
+    "the PDF's columns must fill the page's width");
+
+} // namespace
+
+const std::span<const Colonne> colonnes = tableDesColonnes;
 
 QString resumeDeLaClasse(const Bilan &bilan)
 {
@@ -59,57 +148,6 @@ QString titreProgression(const Fiche &fiche)
 QString dateEnFrancais(const QDateTime &date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
-}
-
-QString texteCellule(const Fiche &fiche, Colonne colonne)
-{
-    if (colonne == Colonne::Eleve)
-        return fiche.nom;
-    if (colonne == Colonne::Remarque)
-        return fiche.remarque();
-    if (colonne == Colonne::Modification)
-        return dateEnFrancais(fiche.modification);
-    if (!fiche.lisible())
-        return {};
-    switch (colonne) {
-    case Colonne::Niveau: return QString::number(fiche.niveau);
-    case Colonne::Parties: return QString::number(fiche.parties.size());
-    case Colonne::DernierePartie:
-        if (const auto derniere = fiche.derniere())
-            return QStringLiteral("niveau %1 : %2 points").arg(derniere->niveau).arg(derniere->points);
-        return {};
-    case Colonne::MeilleurScore:
-        if (const auto meilleur = fiche.meilleurScore())
-            return QString::number(*meilleur);
-        return {};
-    case Colonne::Reussies: return QString::number(fiche.reussies());
-    default: return {};
-    }
-}
-
-QVariant cleDeTri(const Fiche &fiche, Colonne colonne, int rang)
-{
-    // A pupil with nothing to show in a column sorts before every number.
-    constexpr qint64 rien = -1;
-    switch (colonne) {
-    case Colonne::Eleve: return rang;
-    case Colonne::Remarque: return fiche.remarque();
-    case Colonne::Modification: return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
-    default: break;
-    }
-    if (!fiche.lisible())
-        return rien;
-    switch (colonne) {
-    case Colonne::Niveau: return qint64(fiche.niveau);
-    case Colonne::Parties: return qint64(fiche.parties.size());
-    case Colonne::DernierePartie:
-        if (const auto derniere = fiche.derniere())
-            return qint64(derniere->niveau) * 100000 + derniere->points;
-        return rien;
-    case Colonne::MeilleurScore: return qint64(fiche.meilleurScore().value_or(rien));
-    case Colonne::Reussies: return qint64(fiche.reussies());
-    default: return rien;
-    }
 }
 
 } // namespace bilan

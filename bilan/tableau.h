@@ -1,27 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The class table's columns: their titles and what each cell says, shared
-// by the window and the PDF report so that both show the same thing. No
-// widget here.
+// The class table's columns, one row each: what the window, the PDF report
+// and the CSV show, so that all three show the same thing. Adding a column
+// is adding a row to the table in tableau.cpp, with its cell. No widget
+// here.
 #include "bilan/donnees.h"
 
+#include <QStringView>
 #include <QVariant>
 
-#include <array>
+#include <span>
 
 namespace bilan {
 
-enum class Colonne { Eleve, Niveau, Parties, DernierePartie, MeilleurScore, Reussies, Modification, Remarque };
-inline constexpr std::array<Colonne, 8> colonnes{Colonne::Eleve,          Colonne::Niveau,        Colonne::Parties,
-                                                 Colonne::DernierePartie, Colonne::MeilleurScore, Colonne::Reussies,
-                                                 Colonne::Modification,   Colonne::Remarque};
+// One column of the CSV where a column of the table gives its figures apart,
+// each in a cell a spreadsheet computes with.
+struct ColonneCsv {
+    QStringView titre;
+    QString (*cellule)(const Fiche &fiche);
+};
 
-QString titreColonne(Colonne colonne);
-// The cell's text; empty where the pupil has nothing to show.
-QString texteCellule(const Fiche &fiche, Colonne colonne);
-// What the column sorts by: numbers as numbers, dates as dates, and the
-// names by `rang`, their place on the welcome screen.
-QVariant cleDeTri(const Fiche &fiche, Colonne colonne, int rang);
+// Where a cell's text comes from, which says how the exports write it.
+enum class Texte {
+    Propre,  // our own number or date: written as it is in the CSV
+    Fichier, // text from the pupil's file (a name): through celluleCsv in
+             // the CSV, so a spreadsheet never takes it for a formula
+    Long,    // text from the file that may run long (a remark): through
+             // celluleCsv; it wraps over a few lines in the PDF and shows
+             // whole in the window's tool tip, where other cells are cut
+};
+
+struct Colonne {
+    QStringView titre; // the header in the window and in the PDF
+    qreal largeurPdf;  // the column's part of the PDF page's width
+    Texte sorte;
+    // The cell's text; empty where the pupil has nothing to show.
+    QString (*texte)(const Fiche &fiche);
+    // What the window sorts by: numbers as numbers, dates as dates; `rang`
+    // is the pupil's place on the welcome screen.
+    QVariant (*cleDeTri)(const Fiche &fiche, int rang);
+    // The columns the CSV writes for this one; none: one, `titre` over
+    // `texte`.
+    std::span<const ColonneCsv> csv{};
+};
+
+// The columns in the order shown, the pupil's name first.
+extern const std::span<const Colonne> colonnes;
 
 // The class in one sentence: how many pupils, and those that cannot be read
 // or are outside the levels.

@@ -2,11 +2,8 @@
 #include "exercises/finpartie.h"
 
 #include "exercises/niveaux.h"
-#include "players/format.h"
 
 #include <limits>
-
-QString ResultatPartie::ligne() const { return format::ligneResultats(niveauJoue, points); }
 
 ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)
 {

@@ -10,9 +10,6 @@ struct ResultatPartie {
     int niveauJoue;    // the level the game was played at
     int points;        // the points scored in the game
     int niveauSuivant; // the level to play next, written on line 2 of the file
-
-    // "Niveau 3 : 21 points.": the results line added to the history.
-    QString ligne() const;
 };
 
 // The end-of-game rule: more than seuilDePassage points passes the level,

@@ -2,8 +2,9 @@
 // Any bytes as a pupil's results file, read as the window reads it. A file
 // that reads must survive a save unchanged: written back, it reads to the
 // same level and the same body, byte for byte, with the new line at the end;
-// and the text box shows exactly its lines, the ones it can hold unchanged
-// coming back through it as they were.
+// the text box shows exactly its lines, the ones it can hold unchanged
+// coming back through it as they were; and a line of the history read as a
+// game is that game again once written as the program writes it.
 #include "players/fichierresultats.h"
 #include "toolkit/erreurs.h"
 
@@ -21,7 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             std::abort();
         return 0; // a damaged file: refused with a message
     }
-    const QString nouvelle = QStringLiteral("Niveau 3 : 21 points.");
+    for (const QByteArray &ligne : lu.corps) {
+        if (const auto partie = resultats::lireLigne(QString::fromUtf8(ligne))) {
+            if (partie->niveau < 0 || partie->points < 0
+                || resultats::lireLigne(resultats::ecrireLigne(partie->niveau, partie->points)) != partie)
+                std::abort();
+        }
+    }
+    const QString nouvelle = resultats::ecrireLigne(3, 21);
     const resultats::Fichier relu = resultats::lire(resultats::ecrire(lu.niveau, lu.corps, nouvelle), QString());
     if (relu.niveau != lu.niveau || relu.corps.size() != lu.corps.size() + 1 || relu.corps.last() != nouvelle.toUtf8())
         std::abort();

@@ -11,6 +11,38 @@ namespace resultats {
 
 namespace {
 
+// The results line's fixed texts, shared by its writing and its reading:
+// "Niveau 3 : 21 points.".
+constexpr QStringView avantNiveau = u"Niveau ";
+constexpr QStringView avantPoints = u" : ";
+constexpr QStringView finDeLigne = u" points.";
+// A number of at most 9 digits fits an int: reading one never overflows.
+constexpr qsizetype chiffresMax = 9;
+
+// A whole number of 1 to chiffresMax digits at `i`, moving `i` past it.
+bool lireChiffres(QStringView ligne, qsizetype &i, int &valeur)
+{
+    const qsizetype debut = i;
+    int n = 0;
+    while (i < ligne.size() && i - debut < chiffresMax && ligne[i] >= u'0' && ligne[i] <= u'9') {
+        n = n * 10 + (ligne[i].unicode() - u'0');
+        ++i;
+    }
+    if (i == debut || (i < ligne.size() && ligne[i] >= u'0' && ligne[i] <= u'9'))
+        return false;
+    valeur = n;
+    return true;
+}
+
+bool lireTexte(QStringView ligne, qsizetype &i, QStringView attendu)
+{
+    if (ligne.mid(i).startsWith(attendu)) {
+        i += attendu.size();
+        return true;
+    }
+    return false;
+}
+
 bool structureDuMemo(QChar c)
 {
     return c == QChar::ParagraphSeparator || c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1;
@@ -29,18 +61,28 @@ QString montree(const QByteArray &ligne)
 
 } // namespace
 
-Fichier lire(const QByteArray &contenu, const QString &chemin)
+Contenu decouper(const QByteArray &contenu)
 {
     QList<QByteArray> lignes = fichiers::lireLignesOctets(contenu);
-    Fichier f;
-    f.ligneNiveau = lignes.size() >= 2 ? QString::fromUtf8(lignes[1]) : QString();
-    if (lignes.size() < 2 || !toolkit::essayerLireEntier(f.ligneNiveau, f.niveau))
+    Contenu c;
+    if (lignes.size() < 2)
+        return c;
+    c.ligneNiveau = QString::fromUtf8(lignes[1]);
+    if (int niveau = 0; toolkit::essayerLireEntier(*c.ligneNiveau, niveau))
+        c.niveau = niveau;
+    lignes.remove(0, 2);
+    c.corps = std::move(lignes);
+    return c;
+}
+
+Fichier lire(const QByteArray &contenu, const QString &chemin)
+{
+    Contenu c = decouper(contenu);
+    if (!c.niveau)
         throw toolkit::Erreur(QStringLiteral("Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
                                              "donner le niveau en chiffres, mais elle contient « %2 ».")
-                                  .arg(chemin, lignes.size() < 2 ? QStringLiteral("rien") : f.ligneNiveau));
-    lignes.remove(0, 2);
-    f.corps = std::move(lignes);
-    return f;
+                                  .arg(chemin, c.ligneNiveau.value_or(QStringLiteral("rien"))));
+    return Fichier{*c.ligneNiveau, *c.niveau, std::move(c.corps)};
 }
 
 QByteArray ecrire(int niveau, const QList<QByteArray> &corps)
@@ -54,6 +96,24 @@ QByteArray ecrire(int niveau, const QList<QByteArray> &corps)
 QByteArray ecrire(int niveau, const QList<QByteArray> &corps, const QString &nouvelleLigne)
 {
     return ecrire(niveau, corps) + nouvelleLigne.toUtf8() + "\r\n";
+}
+
+QString ecrireLigne(int niveau, int points)
+{
+    QString ligne;
+    ligne.append(avantNiveau).append(QString::number(niveau)).append(avantPoints);
+    ligne.append(QString::number(points)).append(finDeLigne);
+    return ligne;
+}
+
+std::optional<LigneResultats> lireLigne(QStringView ligne)
+{
+    LigneResultats lu;
+    qsizetype i = 0;
+    if (lireTexte(ligne, i, avantNiveau) && lireChiffres(ligne, i, lu.niveau) && lireTexte(ligne, i, avantPoints)
+        && lireChiffres(ligne, i, lu.points) && lireTexte(ligne, i, finDeLigne) && i == ligne.size())
+        return lu;
+    return std::nullopt;
 }
 
 bool tientDansLeMemo(const QByteArray &ligne)

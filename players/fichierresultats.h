@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A pupil's results file as plain data: reading it, writing it back, and
-// which of its lines the results box on the welcome screen can hold
-// unchanged. No widget here.
+// A pupil's results file as plain data: reading it, writing it back, the
+// results line a game adds and its reading, and which of its lines the
+// results box on the welcome screen can hold unchanged. No widget here.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace resultats {
+
+// A results file's content taken apart, whatever line 2 holds: the welcome
+// screen refuses a file without a level, the class overview shows it as
+// damaged.
+struct Contenu {
+    std::optional<QString> ligneNiveau; // line 2 as read; none when the file has fewer lines
+    std::optional<int> niveau;          // line 2 as a whole number; none when it is missing or anything else
+    QList<QByteArray> corps;            // lines 3 and after, byte for byte
+};
+
+// Line 1 is ignored.
+Contenu decouper(const QByteArray &contenu);
 
 struct Fichier {
     QString ligneNiveau;     // line 2 as read
@@ -26,6 +41,21 @@ Fichier lire(const QByteArray &contenu, const QString &chemin);
 QByteArray ecrire(int niveau, const QList<QByteArray> &corps, const QString &nouvelleLigne);
 // The same without a new results line: only the level changes.
 QByteArray ecrire(int niveau, const QList<QByteArray> &corps);
+
+// One recorded game, as its results line gives it.
+struct LigneResultats {
+    int niveau = 0; // the level played
+    int points = 0;
+    friend bool operator==(const LigneResultats &, const LigneResultats &) = default;
+};
+
+// The line a game adds to the history: "Niveau 3 : 21 points.".
+QString ecrireLigne(int niveau, int points);
+// Reads a line of the history exactly as ecrireLigne writes it, each number
+// of 1 to 9 digits (leading zeros allowed, no sign), nothing before or
+// after. Anything else (a line a pupil typed in the results box, a line cut
+// short by a save in progress elsewhere) is no game.
+std::optional<LigneResultats> lireLigne(QStringView ligne);
 
 // True when a line of the body comes back unchanged from the results box:
 // valid UTF-8 with none of the characters the text box takes for its own

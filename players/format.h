@@ -3,8 +3,8 @@
 // The format of a pupil's files, named once for the code that writes them,
 // the code that reads them and the name checks. A results file is the
 // marker line, the level to play next, the heading, then one results line
-// per recorded game; a parameters file "name.param" holds the pupil's
-// settings. No widget here.
+// per recorded game (written and read in players/fichierresultats.h); a
+// parameters file "name.param" holds the pupil's settings. No widget here.
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +16,6 @@ inline constexpr char16_t extensionParametres[] = u".param";
 
 // The longest file name the file systems we run on take, in bytes.
 inline constexpr int octetsMaxNomFichier = 255;
-
-// The line a game adds to the history.
-inline QString ligneResultats(int niveau, int points)
-{
-    return QStringLiteral("Niveau %1 : %2 points.").arg(niveau).arg(points);
-}
 
 // What a new pupil's parameters file holds.
 inline QStringList parametresInitiaux()

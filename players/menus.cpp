@@ -3,21 +3,35 @@
 // the points so far before it acts.
 #include "app/tform1.h"
 #include "exercises/niveaux.h"
+#include "players/fichiers.h"
+#include "players/noms.h"
+
+#include <QFileInfo>
 
 void TForm1::MenuItem5Click()
 {
-    // A name typed in the list but never registered has no file to play
-    // for: its games could never be saved.
-    if (partie.apprentissage || !eleveJouable() || eleve.niveau <= 1)
+    if (partie.apprentissage || !niveauModifiable() || eleve.niveau <= 1)
         return;
     changerDeNiveau(eleve.niveau - 1);
 }
 
 void TForm1::MenuItem9Click()
 {
-    if (partie.apprentissage || !eleveJouable() || eleve.niveau >= nombreDeNiveaux)
+    if (partie.apprentissage || !niveauModifiable() || eleve.niveau >= nombreDeNiveaux)
         return;
     changerDeNiveau(eleve.niveau + 1);
+}
+
+bool TForm1::niveauModifiable() const
+{
+    // A name typed in the list with no file yet gets one at its first game;
+    // but where something else than a file stands at its place (the
+    // parameters' folder for "Param"), its games could never be saved and
+    // would keep the window from closing.
+    if (!eleve.choisi() || eleve.abime)
+        return false;
+    const QString chemin = dossiers.eleves + eleve.nom;
+    return !noms::nomDeFichierSur(eleve.nom) || fichiers::estFichier(chemin) || !QFileInfo::exists(chemin);
 }
 
 void TForm1::changerDeNiveau(int nouveau)

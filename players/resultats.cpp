@@ -61,8 +61,9 @@ void TForm1::enregistrer()
             }
             // On failure the error leaves here with the result still waiting,
             // so the next save event tries again.
-            fichiers::enregistrerAtomique(dossiers.eleves + r.eleve,
-                                          resultats::ecrire(r.niveauSuivant, corps, r.ligne()));
+            fichiers::enregistrerAtomique(
+                dossiers.eleves + r.eleve,
+                resultats::ecrire(r.niveauSuivant, corps, resultats::ecrireLigne(r.niveauJoue, r.points)));
             enAttente.erase(enAttente.begin());
             if (affiche)
                 chargeinfos();

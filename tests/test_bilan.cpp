@@ -56,8 +56,6 @@ QStringList colonneDuTableau(const QTableView *tableau, int colonne)
 class TestBilan : public QObject {
     Q_OBJECT
 private slots:
-    void lignesDeResultats_data();
-    void lignesDeResultats();
     void classe_data();
     void classe();
     void resumeDeLaClasse();
@@ -69,35 +67,6 @@ private slots:
     void fenetreDepuisLeMenu();
     void exportsDeLaFenetre();
 };
-
-void TestBilan::lignesDeResultats_data()
-{
-    QTest::addColumn<QString>("ligne");
-    QTest::addColumn<int>("niveau"); // -1: no game
-    QTest::addColumn<int>("points");
-    QTest::addRow("ligne du programme") << "Niveau 3 : 21 points." << 3 << 21;
-    QTest::addRow("zéro point") << "Niveau 24 : 0 points." << 24 << 0;
-    QTest::addRow("zéros en tête") << "Niveau 03 : 007 points." << 3 << 7;
-    QTest::addRow("coupée par une écriture en cours") << "Niveau 3 : 2" << -1 << 0;
-    QTest::addRow("sans point final") << "Niveau 3 : 21 points" << -1 << 0;
-    QTest::addRow("espace en trop") << "Niveau 3 : 21 points. " << -1 << 0;
-    QTest::addRow("minuscule") << "niveau 3 : 21 points." << -1 << 0;
-    QTest::addRow("signe") << "Niveau 3 : -1 points." << -1 << 0;
-    QTest::addRow("nombre trop long") << "Niveau 1 : 12345678901 points." << -1 << 0;
-    QTest::addRow("texte tapé") << "j'aime le boulier" << -1 << 0;
-    QTest::addRow("en-tête") << "Tes résultats :" << -1 << 0;
-}
-
-void TestBilan::lignesDeResultats()
-{
-    QFETCH(QString, ligne);
-    QFETCH(int, niveau);
-    QFETCH(int, points);
-    const auto partie = bilan::lireLigneResultats(ligne);
-    QCOMPARE(partie.has_value(), niveau >= 0);
-    if (partie)
-        QCOMPARE(*partie, (bilan::Partie{niveau, points}));
-}
 
 void TestBilan::classe_data()
 {
@@ -222,6 +191,16 @@ void TestBilan::csv()
     QVERIFY(copierLaClasse(dossierDeLaClasse(tmp)));
     const QByteArray csv = bilan::contenuCsv(bilan::lireBilan(dossierDeLaClasse(tmp)));
     QCOMPARE(csv, csvDeLaClasse());
+
+    // Only texts from the files are kept from being formulas: our numbers
+    // stay numbers, even a level below zero that line 2 may hold.
+    bilan::Fiche negatif;
+    negatif.nom = QStringLiteral("-x");
+    negatif.niveau = -2;
+    bilan::Bilan classe;
+    classe.eleves = {negatif};
+    const QByteArray ligne = bilan::contenuCsv(classe).split('\n').value(1);
+    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;;\r"));
 }
 
 void TestBilan::celluleCsv_data()

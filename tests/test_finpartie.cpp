@@ -3,6 +3,7 @@
 // results line it leaves.
 #include "exercises/finpartie.h"
 #include "exercises/niveaux.h"
+#include "players/fichierresultats.h"
 
 #include <QTest>
 #include <limits>
@@ -44,7 +45,7 @@ void TestFinPartie::regle()
     QCOMPARE(r.niveauJoue, niveauJoue);
     QCOMPARE(r.points, points);
     QCOMPARE(r.niveauSuivant, niveauSuivant);
-    QCOMPARE(r.ligne(), ligne);
+    QCOMPARE(resultats::ecrireLigne(r.niveauJoue, r.points), ligne);
 }
 
 QTEST_MAIN(TestFinPartie)

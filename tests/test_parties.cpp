@@ -334,11 +334,11 @@ void TestParties::chemins_data()
     }) << ada("3") << bob << QStringLiteral("Tavelune")
                                                 << 1;
 
-    // A name typed in the list that no file holds, after a registered
-    // pupil: "Niveau suivant" prepared a game for it, whose result could
-    // never be saved ("Param" is the parameters' folder) and kept the window
-    // from closing.
-    QTest::addRow("nom tapé sans fichier, puis Niveau suivant") << Chemin([](Banc &b) {
+    // A name typed in the list where the folder holds no file but a folder
+    // ("Param", the parameters' folder): "Niveau suivant" prepared a game
+    // whose result could never be saved and kept the window from closing.
+    QTest::addRow("nom d'un dossier tapé, puis Niveau suivant") << Chemin([](Banc &b) {
+        QVERIFY(QDir().mkpath(b.dossier() + QStringLiteral("/Eleves/MIRVO/Param")));
         choisirEleve(b, QStringLiteral("Ada"));
         b->ComboBox1->lineEdit()->clear();
         b->ComboBox1->setFocus();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: loading it, writing it back at each save event, the
 // failures on both sides, and the level and player menus.
+#include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "tests/outils_eleves.h"
 #include "toolkit/erreurs.h"
@@ -419,7 +420,8 @@ void TestResultats::echecEnregistrement()
     else
         QVERIFY2(b.boites.erreurs.first().contains(QStringLiteral("Zoé")), qPrintable(b.boites.erreurs.first()));
     QCOMPARE(b->eleve.enAttente.size(), std::size_t(1));
-    QCOMPARE(b->eleve.enAttente.front().ligne(), QStringLiteral("Niveau 3 : 7 points."));
+    QCOMPARE(resultats::ecrireLigne(b->eleve.enAttente.front().niveauJoue, b->eleve.enAttente.front().points),
+             QStringLiteral("Niveau 3 : 7 points."));
     QCOMPARE(lignesMemo(b->Memo1), (QStringList{T, "Niveau 3 : 12 points."}));
     if (panne == QLatin1String("dossier"))
         QVERIFY(QFileInfo(fichier).isDir());
