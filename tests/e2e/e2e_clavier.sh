@@ -11,7 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
 ELEVE="Noa"
-horloge_rapide
+# Ticks of 300 ms: time enough for the five answers asked below even on a
+# loaded machine, where each takes three seconds or more.
+horloge_rapide 300
 lancer
 # The welcome screen: the list of pupils, the results, ("Jouer" is greyed
 # and passed over), the new name.
@@ -48,9 +50,10 @@ points=0
 juge_inconnu=0
 premier=1
 while ! boite_ouverte; do
-    lire_nombre || { sleep 0.2; continue; }
+    # Each digit's picture read by OCR once, then known by its fingerprint.
+    chiffre_a_placer || { sleep 0.2; continue; }
     n=$NOMBRE
-    empreinte=$(empreinte_nombre)
+    empreinte=$EMPREINTE
     regler_au_clavier "$n"
     if [ "$premier" = 1 ]; then
         sleep 0.2

@@ -100,14 +100,16 @@ e2e_debut() {
     trap e2e_fin EXIT
     demarrer_x
     tenir_x || echec "le serveur X $DISPLAY ne répond pas"
+    python3 "$E2E_DIR/x11.py" clavier || echec "les lettres accentuées n'ont pas de touche sur $DISPLAY"
     note "dossier de travail $TRAVAIL, captures dans $ART, écran $DISPLAY"
 }
 
-# horloge_rapide: the program started next plays its games on a fast clock,
-# still 100 ticks, of 200 ms each instead of about 1.1 s: a game lasts about
-# half a minute, the spoken replies included (the clock waits for them).
+# horloge_rapide [MS]: the program started next plays its games on a fast
+# clock, still 100 ticks, of MS milliseconds each (200 by default) instead
+# of about 1.1 s. A tick that falls while a reply is spoken waits for its
+# end, so a game lasts a little longer than 100 ticks.
 horloge_rapide() {
-    export TAVELUNE_TICK_MS=200
+    export TAVELUNE_TICK_MS="${1:-200}"
     note "horloge rapide : $TAVELUNE_TICK_MS ms par tick"
 }
 
