@@ -14,7 +14,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 # shellcheck disable=SC2086
-installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
+installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES $TAVELUNE_BENCH_PACKAGES
 
 construction="$racine/build-bench"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_BENCH=ON -DTAVELUNE_TESTS=OFF

@@ -24,7 +24,7 @@ export LC_NUMERIC=C
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 # shellcheck disable=SC2086
-installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
+installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES $TAVELUNE_BENCH_PACKAGES
 runs="${1:-12}"
 
 construction="$racine/build-bench"

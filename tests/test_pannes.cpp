@@ -168,12 +168,25 @@ void TestPannes::environnement()
 
     QString programme = QStringLiteral(ENREGISTREUR);
     QStringList arguments{QStringLiteral("une-fois"), chemin, QStringLiteral("20000")};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir outils;
     if (cas == QLatin1String("lecture seule")) {
         QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                    | QFile::ReadOther | QFile::ExeOther));
         // Root writes anywhere: the program runs as a user without rights,
-        // as a pupil's session would.
+        // as a pupil's session would. That user may not enter the build
+        // folder (a checkout in root's home): it runs a copy of the program,
+        // with a copy of the leak suppressions the sanitizer build reads.
         if (::geteuid() == 0) {
+            QVERIFY(QFile::setPermissions(outils.path(), QFile::permissions(outils.path()) | QFile::ExeOther
+                                                             | QFile::ReadOther | QFile::ExeGroup | QFile::ReadGroup));
+            const QString copie = outils.filePath(QStringLiteral("enregistreur"));
+            const QString suppressions = outils.filePath(QStringLiteral("lsan.supp"));
+            QVERIFY(QFile::copy(programme, copie));
+            QVERIFY(QFile::copy(QStringLiteral(LSAN_SUPPRESSIONS), suppressions));
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=%1:print_suppressions=0").arg(suppressions));
+            programme = copie;
             arguments.prepend(programme);
             arguments = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} + arguments;
             programme = QStringLiteral("runuser");
@@ -188,6 +201,7 @@ void TestPannes::environnement()
     const auto avant = contenuDe(tmp.path());
 
     QProcess enfant;
+    enfant.setProcessEnvironment(env);
     enfant.start(programme, arguments);
     QVERIFY2(enfant.waitForFinished(30000), qPrintable(enfant.errorString()));
     const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian 12 packages the program needs to build, run and be tested, from the
 # one list tools/paquets.txt (which the Debian package's dependencies and the
-# README's install line follow too). Sourced by tools/run.sh and tools/test.sh.
+# README's install line follow too). Sourced by tools/run.sh, tools/test.sh
+# and the benchmark scripts.
 
 # The packages of tools/paquets.txt marked for one of the given uses.
 paquets_pour() {
@@ -17,6 +18,8 @@ paquets_pour() {
 TAVELUNE_BUILD_PACKAGES="$(paquets_pour construire paquet)"
 TAVELUNE_RUN_PACKAGES="$(paquets_pour paquet lancer)"
 TAVELUNE_TEST_PACKAGES="$(paquets_pour tester)"
+TAVELUNE_BENCH_PACKAGES="$(paquets_pour mesurer)"
+TAVELUNE_MEDIA_PACKAGES="$(paquets_pour medias)"
 
 # Installs whatever of the given packages is missing (needs root on a fresh
 # machine; does nothing when all are there).

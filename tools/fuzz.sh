@@ -12,8 +12,8 @@ shift || true
 cibles=("$@")
 [ ${#cibles[@]} -gt 0 ] || cibles=(resultats noms parametres)
 
-cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DTAVELUNE_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$racine/build-fuzz" -j"$(nproc)" >/dev/null
 
 travail="$(mktemp -d /tmp/tavelune-fuzz.XXXXXX)"

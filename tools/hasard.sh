@@ -9,7 +9,9 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 secondes="${1:-600}"
 graine="${2:-$RANDOM}"
 
-cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON >/dev/null
+# The sanitizer build of the test command: clang and its linker.
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-asan" -j"$(nproc)" --target singe >/dev/null
 
 xvfb_pid=""

@@ -16,7 +16,7 @@ out=${1:-$here/media/sons}
 mkdir -p "$out"
 
 for tool in espeak-ng sox soxi; do
-    command -v "$tool" >/dev/null || { echo "make-sounds: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "make-sounds: $tool is missing (tools/paquets.txt, packages marked medias)" >&2; exit 1; }
 done
 
 # A female French voice, slow enough for a young pupil.

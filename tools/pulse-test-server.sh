@@ -6,10 +6,27 @@
 #
 #   eval "$(tools/pulse-test-server.sh)"   start it; sets PULSE_SERVER
 #   tools/pulse-test-server.sh stop        end it
+#   tools/pulse-test-server.sh run CMD...  runs CMD with a server of its own,
+#                                          in a fresh folder, ended after it;
+#                                          exits with CMD's status
 #
 # The folder is $TAVELUNE_PULSE_DIR, by default /tmp/tavelune-pulse-UID.
 # Starting again first ends a server left by an earlier start.
 set -euo pipefail
+
+if [[ ${1:-} == run ]]; then
+    shift
+    [[ $# -gt 0 ]] || { echo "pulse-test-server: usage: $0 run CMD..." >&2; exit 2; }
+    TAVELUNE_PULSE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavelune-pulse.XXXXXX")
+    export TAVELUNE_PULSE_DIR
+    unset PULSE_SERVER
+    demarrage=$(bash "${BASH_SOURCE[0]}" start)
+    eval "$demarrage"
+    code=0
+    "$@" || code=$?
+    bash "${BASH_SOURCE[0]}" stop
+    exit "$code"
+fi
 
 dir=${TAVELUNE_PULSE_DIR:-${TMPDIR:-/tmp}/tavelune-pulse-$(id -u)}
 socket=$dir/native

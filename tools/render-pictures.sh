@@ -16,7 +16,7 @@ out=$here/media/images
 mkdir -p "$out"
 
 for tool in rsvg-convert convert; do
-    command -v "$tool" >/dev/null || { echo "render-pictures: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "render-pictures: $tool is missing (tools/paquets.txt, packages marked medias)" >&2; exit 1; }
 done
 
 if (( $# )); then

@@ -3,19 +3,61 @@
 # Installs what is missing, checks the formatting, builds Tavelune and its
 # tests with warnings as errors, starts the X server and the sound server the
 # tests speak to, and runs every test with ctest: first the normal build
-# (unit, widget and end-to-end tests), then the fuzz targets' seed corpus,
-# then the unit and widget tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer; last, builds the Debian package and checks it.
-# Any failure fails the whole command.
+# (unit and widget tests side by side, then the end-to-end tests side by
+# side), then the fuzz targets' seed corpus, then the unit and widget tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; last, makes
+# the Debian package from the normal build and checks it.
+# Any failure fails the whole command. Each stage ends with a line
+#   == stage : N s (processeur M s)
+# its wall-clock time and the processor time of what it ran.
+#
+# The normal build is a Release build by the default compiler, so it
+# compiles the program exactly as the README's package steps do (and cpack
+# packs it); the sanitizer and fuzz builds use clang, whose precompiled
+# headers cost next to nothing to load, and its linker lld.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
+
+# --- Timing of the stages --------------------------------------------------
+# The processor time of the finished children of this shell, in hundredths
+# of a second (fields 16 and 17 of /proc/PID/stat, in clock ticks).
+processeur() {
+    local stat
+    read -r stat </proc/$$/stat
+    stat="${stat##*) }"
+    local -a champs
+    read -r -a champs <<<"$stat"
+    echo $(((champs[13] + champs[14]) * 100 / $(getconf CLK_TCK)))
+}
+microsecondes() {
+    local t=${EPOCHREALTIME/[.,]/}
+    echo "$((10#$t))"
+}
+depart_total="$(microsecondes)"
+etape_nom="" etape_debut="" etape_processeur=""
+etape() {
+    [ -z "$etape_nom" ] || fin_etape
+    etape_nom="$1"
+    etape_debut="$(microsecondes)"
+    etape_processeur="$(processeur)"
+    echo "== $etape_nom"
+}
+fin_etape() {
+    local duree=$((($(microsecondes) - etape_debut + 500000) / 1000000))
+    local cpu=$((($(processeur) - etape_processeur + 50) / 100))
+    echo "== $etape_nom : $duree s (processeur $cpu s)"
+    etape_nom=""
+}
+
+etape paquets
 # shellcheck disable=SC2086
 installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
 
 jobs="$(nproc)"
 export TAVELUNE_ARTIFACTS="${TAVELUNE_ARTIFACTS:-$racine/artifacts}"
 mkdir -p "$TAVELUNE_ARTIFACTS"
+export CMAKE_GENERATOR=Ninja
 
 # The tests run in the French locale (tests/CMakeLists.txt); the C library
 # must know it, or the program would run in another.
@@ -25,12 +67,16 @@ if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
     $sudo localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
 fi
 
-cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+etape "format-check"
+cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_BENCH=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
+
+etape "construction normale"
 cmake --build "$racine/build-tests" -j"$jobs"
 
-# The X server for the end-to-end tests: a display of our own, no window
-# manager.
+# The X server of the random-input run (each end-to-end scenario starts one
+# of its own), no window manager.
 xvfb_pid=""
 pulse_started=""
 nettoyer() {
@@ -48,17 +94,30 @@ eval "$("$racine/tools/pulse-test-server.sh")"
 pulse_started=1
 [ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de test n'a pas démarré." >&2; exit 1; }
 
-(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j1)
+etape "tests normaux"
+(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$jobs" -LE e2e)
+
+# The end-to-end scenarios, each on an X server of its own: they wait on the
+# game clock and on spoken sounds more than they compute, so more of them
+# run at once than there are processors.
+etape "tests de bout en bout"
+(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$((jobs + 1))" -L e2e)
 
 # The fuzz targets, built with clang, replay their seed corpus (tools/fuzz.sh
 # runs them for longer).
-cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+etape "fuzz"
+cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$racine/build-fuzz" -j"$jobs"
-(cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j1)
+(cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 # The same unit and widget tests under the sanitizers.
-cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+etape "construction sanitizers"
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-asan" -j"$jobs"
+
+etape "tests sanitizers"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # System libraries keep some memory to the end (D-Bus above all); our own
@@ -66,8 +125,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
 # Unit and widget tests, and the random-input run of the real window on the
 # X server (label hasard).
-(cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j1 -LE e2e)
+(cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j"$jobs" -LE e2e)
 
-# The Debian package, built by the README's steps and checked by lintian,
+# The Debian package, made by cpack from the normal build (the program is
+# compiled there as by the README's steps), and checked by lintian,
 # appstreamcli and desktop-file-validate.
-"$racine/tools/verifier-paquet.sh"
+etape "paquet"
+"$racine/tools/verifier-paquet.sh" "$racine/build-tests"
+fin_etape
+
+echo "== total : $((($(microsecondes) - depart_total + 500000) / 1000000)) s"

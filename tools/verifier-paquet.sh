@@ -7,10 +7,20 @@
 # aside) fails the command. Also checks that the README's install line names
 # exactly the build packages of tools/paquets.txt and that the package
 # depends on each package once.
+#   tools/verifier-paquet.sh           the README's steps, in build-paquet
+#   tools/verifier-paquet.sh BUILD     cpack in BUILD, an existing Release
+#                                      build (the test command's own): the
+#                                      program is compiled there as by the
+#                                      README's steps, the tests beside it
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 construction="$racine/build-paquet"
+existante=""
+if [ $# -gt 0 ]; then
+    existante=1
+    construction="$(cd "$1" && pwd)"
+fi
 for outil in lintian appstreamcli desktop-file-validate dpkg-deb; do
     command -v "$outil" >/dev/null || { echo "Outil manquant : $outil (voir tools/paquets.txt)" >&2; exit 1; }
 done
@@ -27,10 +37,32 @@ if [ -z "$ligne_readme" ] || [ "$attendus" != "$lus" ]; then
     diff <(echo "$attendus") <(echo "$lus") >&2 || true
 fi
 
-# The README's steps.
-rm -rf "$construction"
-(cd "$racine" && cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_TESTS=OFF >/dev/null)
-(cd "$racine" && cmake --build build-paquet -j"$(nproc)" >/dev/null)
+if [ -z "$existante" ]; then
+    # The README's steps.
+    rm -rf "$construction"
+    (cd "$racine" && cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_TESTS=OFF >/dev/null)
+    (cd "$racine" && cmake --build build-paquet -j"$(nproc)" >/dev/null)
+else
+    # A build the README's steps would compile the same way: this source
+    # folder, Release, the default compiler and linker with no flags of
+    # its own, no sanitizer. Only the program and the package's documents
+    # are brought up to date.
+    cache="$construction/CMakeCache.txt"
+    [ -f "$cache" ] || { echo "Pas de construction CMake dans $construction" >&2; exit 1; }
+    valeur() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
+    [ "$(valeur CMAKE_HOME_DIRECTORY)" = "$racine" ] || signaler "$construction ne construit pas $racine"
+    [ "$(valeur CMAKE_BUILD_TYPE)" = Release ] || signaler "$construction n'est pas une construction Release"
+    [ "$(valeur TAVELUNE_SANITIZE)" = OFF ] && [ "$(valeur TAVELUNE_FUZZ)" = OFF ] \
+        || signaler "$construction est construit avec les sanitizers ou pour le fuzzing"
+    [ "$(realpath "$(valeur CMAKE_CXX_COMPILER)")" = "$(realpath "$(command -v c++)")" ] \
+        || signaler "$construction n'est pas construit par le compilateur par défaut (c++)"
+    [ -z "$(valeur CMAKE_CXX_FLAGS)$(valeur CMAKE_EXE_LINKER_FLAGS)" ] \
+        || signaler "$construction a des drapeaux de compilation ou d'édition de liens à lui"
+    [ "$(valeur CMAKE_CXX_FLAGS_RELEASE)" = "-O3 -DNDEBUG" ] \
+        || signaler "$construction n'a pas les drapeaux Release de CMake (-O3 -DNDEBUG)"
+    [ "$echec" = 0 ] || exit 1
+    cmake --build "$construction" --target tavelune documents_du_paquet >/dev/null
+fi
 (cd "$construction" && cpack >/dev/null)
 version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$construction/CPackConfig.cmake")"
 deb="$construction/tavelune_${version}_$(dpkg --print-architecture).deb"

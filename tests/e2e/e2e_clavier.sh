@@ -4,12 +4,16 @@
 # click: a pupil registers (Tab to the name field, the name typed, Tab,
 # Return), starts level 1 with Return, sets each number read on the screen
 # with the arrows and Space on the units rod, validates with Return, and at
-# the end of the game leaves by Tab to "Quitter" and Return. The result is
-# read from the pupil's file.
+# the end of the game leaves by Tab to "Quitter" and Return. The game is
+# played on the fast clock; the points the gauge shows at the end are those
+# of the pupil's file.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
 ELEVE="Noa"
+# Ticks of 300 ms: time enough for the five answers asked below even on a
+# loaded machine, where each takes three seconds or more.
+horloge_rapide 300
 lancer
 # The welcome screen: the list of pupils, the results, ("Jouer" is greyed
 # and passed over), the new name.
@@ -46,9 +50,10 @@ points=0
 juge_inconnu=0
 premier=1
 while ! boite_ouverte; do
-    lire_nombre || { sleep 0.2; continue; }
+    # Each digit's picture read by OCR once, then known by its fingerprint.
+    chiffre_a_placer || { sleep 0.2; continue; }
     n=$NOMBRE
-    empreinte=$(empreinte_nombre)
+    empreinte=$EMPREINTE
     regler_au_clavier "$n"
     if [ "$premier" = 1 ]; then
         sleep 0.2
@@ -74,6 +79,7 @@ note "fin de la partie : $points points (dernière réponse jugée ou non : $jug
 # The end screen: "Continuer" has the focus; Tab, Tab, "Quitter".
 sleep 0.3
 garder ecran-de-fin
+jauge=$(score_jauge)
 touche Tab Tab Return
 attendre_fin_programme
 
@@ -85,6 +91,7 @@ lu=$(tr -d '\r' <"$fichier" | sed -n 's/^Niveau 1 : \([0-9]*\) points\.$/\1/p')
 if [ "$lu" != "$points" ] && ! { [ "$juge_inconnu" = 1 ] && [ "$lu" = $((points + 1)) ]; }; then
     echec "le fichier donne « $lu » points, attendu $points"
 fi
+[ "$jauge" = "$lu" ] || echec "la jauge montrait « $jauge » points, le fichier en donne $lu"
 niveau=1
 [ "$lu" -gt 20 ] && niveau=2
 contenu_attendu "$fichier" "*_*\r\n$niveau\r\nTes résultats :\r\nNiveau 1 : $lu points.\r\n"

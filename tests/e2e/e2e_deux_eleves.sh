@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two pupils, one game: each file ends with exactly the games its pupil
-# played. Ada's game is prepared from the "Fichier" menu: "Sortie" must not
-# show during it (it used to bring the welcome screen back with the clock
-# running, and Bob, chosen there, received Ada's game). Ada passes the level:
-# recorded once, at the level played, with the next level on line 2; then
-# "Choisir un  joueur" and "Jouer" prepare that next level, not the one after
-# it, and choosing Bob and saving leaves Bob's file as it was.
+# played. Ada's game, on the fast clock, is prepared from the "Fichier" menu:
+# "Sortie" must not show during it (it used to bring the welcome screen back
+# with the clock running, and Bob, chosen there, received Ada's game). Ada's
+# game is recorded once, at the level played, with the points the gauge
+# shows, and the level of line 2 (the next one past 20 points, the same one
+# otherwise); then "Choisir un  joueur" and "Jouer" prepare that level, not
+# the one after it, and choosing Bob and saving leaves Bob's file as it was.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
@@ -19,6 +20,7 @@ printf "$ADA" >"$(fichier_eleve Ada)"
 printf "$BOB" >"$(fichier_eleve Bob)"
 sortie_visible() { bouton_visible 640 448 98 35 "Sortie"; }
 
+horloge_rapide
 lancer
 choisir_eleve 0
 attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
@@ -42,21 +44,30 @@ boite_attendue "C'est fini pour cette fois." 1 fin-de-partie
 sleep 0.3
 if [ "$juge_inconnu" = 1 ] && chiffre_a_placer && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
 note "fin de la partie : $points points"
-[ "$points" -gt 20 ] || echec "seulement $points bonnes réponses en une partie : il en faut plus de 20"
+[ "$(score_jauge)" = "$points" ] || echec "la jauge montre « $(score_jauge) » points, attendu $points"
+# More than 20 points pass the level.
+suivant=1
+[ "$points" -gt 20 ] && suivant=2
 
-# Recorded once, at level 1; level 2 on line 2. Bob's file untouched.
-APRES='*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : 22 points.\r\nNiveau 1 : '"$points"' points.\r\n'
+# Recorded once, at level 1, with the level of line 2. Bob's file untouched.
+APRES='*_*\r\n'"$suivant"'\r\nTes résultats :\r\nNiveau 1 : 22 points.\r\nNiveau 1 : '"$points"' points.\r\n'
 contenu_attendu "$(fichier_eleve Ada)" "$APRES"
 contenu_attendu "$(fichier_eleve Bob)" "$BOB"
-attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau $suivant."
 
-# "Choisir un  joueur", then "Jouer": level 2 (the number is typed), not 3.
+# "Choisir un  joueur", then "Jouer": the level of line 2 (at level 2 the
+# number is typed), not the one after it.
 menu Fichier 3
 attendre 3 ecran_accueil_visible || echec "« Choisir un  joueur » n'a pas ramené l'écran d'accueil"
 contenu_attendu "$(fichier_eleve Ada)" "$APRES"
-attendre_titre " Morvane. Tu es Ada et tu joues au niveau 2."
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau $suivant."
 clic_jouer
-boite_attendue "Écris le nombre représenté." 5 niveau-2
+if [ "$suivant" = 2 ]; then
+    boite_attendue "Écris le nombre représenté." 5 niveau-2
+else
+    boite_attendue "Place correctement les boules du boulier" 5 niveau-1
+fi
+attendre_titre " Morvane. Tu es Ada et tu joues au niveau $suivant."
 
 # Bob chosen; "Choisir un  joueur" and closing the window give him nothing of
 # Ada's game.

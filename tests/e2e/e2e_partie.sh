@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A whole game at level 1 played as a pupil plays it: the number to set is
-# read on the screen (OCR), the beads are clicked, the validate picture
-# judges. A wrong answer, two misses ("La réponse", then "La suite"), then
-# right answers until the hundredth tick ends the game with more than 20
-# points: the box "C'est fini pour cette fois.", the end screen, the results
-# line and the next level in the file. "Continuer" leads to level 2, where
-# the pupil reads the abacus and types the number; a wrong answer turns the
-# field orange. "Quitter" in the menu records the points and ends the
-# program.
+# A whole game at level 1 played as a pupil plays it, on the real clock (the
+# one scenario that does): the number to set is read on the screen (OCR),
+# the beads are clicked, the validate picture judges. A wrong answer, two
+# misses ("La réponse", then "La suite"), then right answers until the
+# hundredth tick ends the game: the box "C'est fini pour cette fois.", the
+# end screen, the points on the gauge and in the results line, and on line 2
+# the next level past 20 points (the pupil here usually gets more), the same
+# level otherwise. "Continuer" leads to the level of line 2; level 2 (through
+# "Niveau suivant" when the game did not pass) is where the pupil reads the
+# abacus and types the number; a wrong answer turns the field orange.
+# "Quitter" in the menu records the points and ends the program.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
@@ -68,7 +70,9 @@ boite_attendue "C'est fini pour cette fois." 1
 sleep 0.3
 if [ "$juge_inconnu" = 1 ] && lire_nombre && [ "$NOMBRE" != "$n" ]; then points=$((points + 1)); fi
 note "fin de la partie : $points points"
-[ "$points" -gt 20 ] || echec "seulement $points bonnes réponses en une partie : il en faut plus de 20"
+# More than 20 points pass the level.
+suivant=1
+[ "$points" -gt 20 ] && suivant=2
 
 # The end screen, the points on the gauge, the file, the title.
 capture "$TMPIMG/ecran.png"
@@ -77,12 +81,18 @@ couleur_proche "${c[0]}" 128,255,0 || echec "l'écran de fin n'est pas affiché 
 contient "$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 49 + 70)) $((FIY + 55 + 20)) 125 54)" "Continuer" || echec "« Continuer » absent"
 garder ecran-de-fin
 [ "$(score_jauge)" = "$points" ] || echec "la jauge montre « $(score_jauge) » points, attendu $points"
-contenu_attendu "$(fichier_eleve "$ELEVE")" "*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : $points points.\r\n"
-attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
+contenu_attendu "$(fichier_eleve "$ELEVE")" "*_*\r\n$suivant\r\nTes résultats :\r\nNiveau 1 : $points points.\r\n"
+attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau $suivant."
 
 # Level 2: the abacus shows a number, the pupil types it.
 clic_continuer
+if [ "$suivant" = 1 ]; then
+    note "niveau 1 non réussi : « Continuer » le reprend, « Niveau suivant » mène au niveau 2"
+    boite_attendue "Place correctement les boules du boulier" 5
+    menu Fichier 2
+fi
 boite_attendue "Écris le nombre représenté." 5 consigne-niveau2
+attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
 clic_commencer
 lire_lu() {
     capture "$TMPIMG/ecran.png"

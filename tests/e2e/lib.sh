@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared functions of the end-to-end scenarios. Each scenario drives the real
-# program under the X server named by $DISPLAY, with the sound server named by
-# $PULSE_SERVER, only as a pupil would: clicks at the places of the
+# program under an X server of its own (Xvfb, started here, so that scenarios
+# may run side by side), with the sound server named by $PULSE_SERVER, only
+# as a pupil would: clicks at the places of the
 # components, typed keys, Return on the message boxes. It reads only what a
 # pupil or a teacher can see: the window title, the screen (screenshots,
 # pixel colours, OCR of the big digits) and the files of the data folder.
@@ -11,6 +12,9 @@
 # bar; the exercise screen Panel2 lies at 15,8 in it, the welcome screen
 # Entree at 5,4 and the end screen Fini at 175,26.
 set -euo pipefail
+# Tesseract reads the small crops here as fast on one thread, and scenarios
+# running side by side then do not fight over the processors.
+export OMP_THREAD_LIMIT=1
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -41,15 +45,22 @@ note() { echo "[${SCENARIO:-e2e} $(printf '%5.1f' "$(duree)") s] $*"; }
 
 duree() { echo "$(date +%s.%N) - $DEBUT" | bc; }
 
+# microsecondes: the time now, in microseconds (the shell's own clock, no
+# process started: the waits below look at it ten times a second).
+microsecondes() {
+    local t=${EPOCHREALTIME/[.,]/}
+    echo "$((10#$t))"
+}
+
 # attendre SECONDS COMMAND...: runs the command every 0.1 s until it
 # succeeds; fails after SECONDS.
 attendre() {
     local limite="$1"
     shift
     local fin
-    fin="$(echo "$(date +%s.%N) + $limite" | bc)"
+    fin=$(($(microsecondes) + $(echo "$limite * 1000000 / 1" | bc)))
     while ! "$@"; do
-        if [ "$(echo "$(date +%s.%N) > $fin" | bc)" -eq 1 ]; then
+        if [ "$(microsecondes)" -gt "$fin" ]; then
             return 1
         fi
         sleep 0.1
@@ -58,9 +69,9 @@ attendre() {
 
 # --- Set-up and cleaning up ------------------------------------------------
 
-# e2e_debut BINARY: checks the environment, makes a fresh working folder
-# and arranges the cleaning up. Never skips: a missing display or sound
-# server is a failure.
+# e2e_debut BINARY: checks the environment, makes a fresh working folder,
+# starts the scenario's X server and arranges the cleaning up. Never skips:
+# a missing X server or sound server is a failure.
 e2e_debut() {
     SCENARIO="$(basename "$0" .sh)"
     DEBUT="$(date +%s.%N)"
@@ -68,13 +79,11 @@ e2e_debut() {
     [ -n "$BIN" ] || echec "usage : $0 CHEMIN_DU_PROGRAMME"
     [ -x "$BIN" ] || echec "programme introuvable ou non exécutable : $BIN"
     BIN="$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")"
-    [ -n "${DISPLAY:-}" ] || echec "DISPLAY n'est pas défini : il faut un serveur X (Xvfb), voir tools/test.sh"
     [ -n "${PULSE_SERVER:-}" ] || echec "PULSE_SERVER n'est pas défini : il faut le serveur de son de test, voir tools/pulse-test-server.sh"
     local outil
-    for outil in xdotool xwininfo xdpyinfo import convert tesseract python3 pactl bc cmp; do
+    for outil in Xvfb xdotool xwininfo xdpyinfo import convert tesseract python3 pactl bc cmp; do
         command -v "$outil" >/dev/null || echec "outil manquant : $outil (voir tools/paquets.txt)"
     done
-    tenir_x || echec "le serveur X $DISPLAY ne répond pas"
     pactl info >/dev/null 2>&1 || echec "le serveur de son $PULSE_SERVER ne répond pas"
     if [ -z "${TAVELUNE_ARTIFACTS:-}" ]; then
         TAVELUNE_ARTIFACTS="$(mktemp -d /tmp/tavelune-artifacts.XXXXXX)"
@@ -84,9 +93,41 @@ e2e_debut() {
     TRAVAIL="$(mktemp -d /tmp/tavelune-e2e.XXXXXX)"
     TMPIMG="$TRAVAIL/.images"
     mkdir -p "$TMPIMG"
-    PID="" WIN=""
+    PID="" WIN="" XVFB_PID=""
+    # The game clock is the real one unless the scenario asks for the fast
+    # clock of the tests (horloge_rapide).
+    unset TAVELUNE_TICK_MS
     trap e2e_fin EXIT
-    note "dossier de travail $TRAVAIL, captures dans $ART"
+    demarrer_x
+    tenir_x || echec "le serveur X $DISPLAY ne répond pas"
+    python3 "$E2E_DIR/x11.py" clavier || echec "les lettres accentuées n'ont pas de touche sur $DISPLAY"
+    note "dossier de travail $TRAVAIL, captures dans $ART, écran $DISPLAY"
+}
+
+# horloge_rapide [MS]: the program started next plays its games on a fast
+# clock, still 100 ticks, of MS milliseconds each (200 by default) instead
+# of about 1.1 s. A tick that falls while a reply is spoken waits for its
+# end, so a game lasts a little longer than 100 ticks.
+horloge_rapide() {
+    export TAVELUNE_TICK_MS="${1:-200}"
+    note "horloge rapide : $TAVELUNE_TICK_MS ms par tick"
+}
+
+# demarrer_x: starts the scenario's own X server, no window manager, on a
+# display number it picks itself among the free ones (-displayfd: it writes
+# the number once it takes connections); sets DISPLAY. -noreset: the server
+# does not reset when its last client leaves.
+demarrer_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$TRAVAIL/.affichage" >"$TRAVAIL/.xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    affichage_pret() {
+        kill -0 "$XVFB_PID" 2>/dev/null || echec "Xvfb s'est arrêté : $(cat "$TRAVAIL/.xvfb.log")"
+        grep -qx '[0-9][0-9]*' "$TRAVAIL/.affichage"
+    }
+    attendre 20 affichage_pret || echec "Xvfb n'a pas donné de numéro d'affichage en 20 s"
+    DISPLAY=":$(cat "$TRAVAIL/.affichage")"
+    export DISPLAY
 }
 
 # tenir_x: keeps one connection to the X server open for the scenario's whole
@@ -121,6 +162,10 @@ e2e_fin() {
     if [ -n "${TENEUR_PID:-}" ]; then
         kill "$TENEUR_PID" 2>/dev/null || true
         wait "$TENEUR_PID" 2>/dev/null || true
+    fi
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     fi
     if [ "$code" -eq 0 ]; then
         rm -rf "$TRAVAIL"

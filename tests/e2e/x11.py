@@ -16,6 +16,13 @@ scenarios.
         fails to start. The test command starts its server with -noreset
         (tools/xvfb.sh); a scenario still keeps one connection open for its
         whole length, so that it runs on any other server too.
+
+    x11.py clavier
+        Gives each accented letter of French a key of its own in the
+        server's keyboard map, before the program starts. xdotool types a
+        letter the map lacks by binding it to a spare key for an instant, and
+        a program slow to read that change (on a loaded machine) misses the
+        letter; with a key of its own, nothing changes while typing.
 """
 import ctypes
 import ctypes.util
@@ -59,8 +66,10 @@ def main():
         tenir()
     elif len(sys.argv) == 3 and sys.argv[1] == "fermer":
         fermer(int(sys.argv[2], 0))
+    elif len(sys.argv) == 2 and sys.argv[1] == "clavier":
+        clavier()
     else:
-        sys.exit("usage: x11.py fermer WINDOW_ID | x11.py tenir")
+        sys.exit("usage: x11.py fermer WINDOW_ID | x11.py tenir | x11.py clavier")
 
 
 def bibliotheque():
@@ -83,6 +92,14 @@ def bibliotheque():
     x11.XPending.argtypes = [ctypes.c_void_p]
     x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
     return x11
 
 
@@ -117,6 +134,39 @@ def fermer(fenetre):
     if not x11.XSendEvent(affichage, fenetre, 0, 0, ctypes.byref(evenement)):
         sys.exit("x11.py: the message could not be sent")
     x11.XFlush(affichage)
+    x11.XCloseDisplay(affichage)
+
+
+# The accented letters of French, small, each with its capital on the same
+# key (with Shift), as on a real keyboard.
+LETTRES_ACCENTUEES = "àâçéèêëîïôùûüÿæœ"
+
+
+def symbole(lettre):
+    """The keysym of a letter: its code for Latin-1, else the Unicode range."""
+    code = ord(lettre)
+    return code if code <= 0xFF else 0x01000000 | code
+
+
+def clavier():
+    x11 = bibliotheque()
+    affichage = ouvrir(x11)
+    premier, dernier = ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(affichage, ctypes.byref(premier), ctypes.byref(dernier))
+    nombre = dernier.value - premier.value + 1
+    par_touche = ctypes.c_int()
+    carte = x11.XGetKeyboardMapping(affichage, premier.value, nombre, ctypes.byref(par_touche))
+    n = par_touche.value
+    libres = [premier.value + i for i in range(nombre) if not any(carte[i * n + j] for j in range(n))]
+    x11.XFree(carte)
+    manquantes = [c for c in LETTRES_ACCENTUEES if not x11.XKeysymToKeycode(affichage, symbole(c))]
+    # xdotool still needs a spare key for anything else it types.
+    if len(manquantes) >= len(libres):
+        sys.exit(f"x11.py: {len(libres)} free keys for {len(manquantes)} letters")
+    for touche, c in zip(libres, manquantes):
+        paire = (ctypes.c_ulong * 2)(symbole(c), symbole(c.upper()))
+        x11.XChangeKeyboardMapping(affichage, touche, 2, paire, 1)
+    x11.XSync(affichage, 0)
     x11.XCloseDisplay(affichage)
 
 
