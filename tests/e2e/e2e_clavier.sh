@@ -3,10 +3,11 @@
 # A whole game with the keyboard alone, with real key presses and not one
 # click: a pupil registers (Tab to the name field, the name typed, Tab,
 # Return), starts level 1 with Return, sets each number read on the screen
-# with the arrows and Space on the units rod, validates with Return, and at
-# the end of the game leaves by Tab to "Quitter" and Return. The game is
-# played on the fast clock; the points the gauge shows at the end are those
-# of the pupil's file.
+# with the arrows and Space on the units rod, validates with Return until
+# the gauge turns red (the box that ends the game would take the keys of an
+# answer under way), and at the end of the game leaves by Tab to "Quitter"
+# and Return. The game is played on the fast clock; the points the gauge
+# shows at the end are those of the pupil's file.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
@@ -48,8 +49,13 @@ regler_au_clavier() {
 
 points=0
 juge_inconnu=0
+boite_prise=0
 premier=1
 while ! boite_ouverte; do
+    if temps_presque_fini; then
+        note "la jauge est rouge : plus de réponse avant la fin"
+        break
+    fi
     # Each digit's picture read by OCR once, then known by its fingerprint.
     chiffre_a_placer || { sleep 0.2; continue; }
     n=$NOMBRE
@@ -64,15 +70,22 @@ while ! boite_ouverte; do
     fi
     boite_ouverte && break
     touche Return
-    nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
+    # The box may also come up between the look above and the key, and take
+    # the key: then it closes at once, and the end screen shows.
+    nombre_change() { boite_ouverte || ecran_de_fin_visible || [ "$(empreinte_nombre)" != "$empreinte" ]; }
     if attendre 8 nombre_change; then
         [ -z "$BOITE" ] || { juge_inconnu=1; break; }
+        if ecran_de_fin_visible; then boite_prise=1; break; fi
         points=$((points + 1))
         continue
     fi
     echec "la réponse $n, posée au clavier, n'a pas amené de nouveau nombre"
 done
-boite_attendue "C'est fini pour cette fois." 10
+if [ "$boite_prise" = 1 ]; then
+    note "la boîte de fin de partie a pris l'Entrée de la dernière réponse, qui n'a pas été jugée"
+else
+    boite_attendue "C'est fini pour cette fois." 20
+fi
 note "fin de la partie : $points points (dernière réponse jugée ou non : $juge_inconnu)"
 [ "$points" -ge 5 ] || echec "seulement $points bonnes réponses au clavier"
 

@@ -412,10 +412,11 @@ nombre_a_placer() {
 }
 
 # empreinte_nombre: a cheap fingerprint of what Label6 shows, to notice the
-# next number without running the OCR on every look.
+# next number without running the OCR on every look: a hash of the pixels of
+# its box alone, grabbed and hashed by one process.
 empreinte_nombre() {
-    capture "$TMPIMG/ecran.png"
-    convert "$TMPIMG/ecran.png" -crop "144x74+$((P2X + 617))+$((P2Y + 80 + MENU_H))" +repage -format '%#' info:
+    import -window "$WIN" -crop "144x74+$((P2X + 617))+$((P2Y + 80 + MENU_H))" +repage -format '%#' info: \
+        2>/dev/null || echec "capture impossible"
 }
 
 # valeur_affichee: OCR of the black abacus value of Label2 in its box.
@@ -455,6 +456,23 @@ ecran_accueil_visible() {
     local c
     c=$(pixels "$TMPIMG/ecran.png" $((ENX + 420)) $((ENY + 40)))
     couleur_proche "$c" 221,221,255
+}
+
+# ecran_de_fin_visible: the green ground of the end screen shows.
+ecran_de_fin_visible() {
+    capture "$TMPIMG/ecran.png"
+    local c
+    c=$(pixels "$TMPIMG/ecran.png" $((FIX + 10)) $((FIY + 200)))
+    couleur_proche "$c" 128,255,0
+}
+
+# temps_presque_fini: the gauge shows the last ticks of the game: its ground
+# plain red (from the 84th tick on), or the time bar already at its top.
+temps_presque_fini() {
+    capture "$TMPIMG/ecran.png"
+    local c
+    c=$(pixels "$TMPIMG/ecran.png" $((792 + 10)) $((24 + 10)))
+    couleur_proche "$c" 255,0,0 || couleur_proche "$c" 0,255,0
 }
 
 # --- Message boxes ---------------------------------------------------------
@@ -602,8 +620,11 @@ chiffre_a_placer() {
     EMPREINTE=$(empreinte_nombre)
     NOMBRE="${CHIFFRE_DE[$EMPREINTE]:-}"
     [ -n "$NOMBRE" ] && return 0
-    NOMBRE=$(ocr_nombre "$TMPIMG/ecran.png" $((P2X + 617)) $((P2Y + 80)) 144 74)
+    NOMBRE=$(nombre_a_placer)
     [[ "$NOMBRE" =~ ^[1-9]$ ]] || return 1
+    # The reading belongs to the fingerprint only if the same picture is
+    # still shown.
+    [ "$(empreinte_nombre)" = "$EMPREINTE" ] || return 1
     CHIFFRE_DE[$EMPREINTE]=$NOMBRE
 }
 repondre_jusqu_a_la_fin() {
