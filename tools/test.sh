@@ -24,11 +24,11 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 
 # --- Timing of the stages --------------------------------------------------
-# The processor time of the finished children of this shell (or subshell),
+# processeur PID: the processor time of the finished children of that shell,
 # in hundredths of a second: fields 16 and 17 of /proc/PID/stat.
 processeur() {
     local stat
-    read -r stat </proc/$BASHPID/stat
+    read -r stat </proc/"$1"/stat
     local -a champs
     read -r -a champs <<<"${stat##*) }"
     echo $(((champs[13] + champs[14]) * 100 / $(getconf CLK_TCK)))
@@ -44,12 +44,14 @@ etape() {
     [ -z "$etape_nom" ] || fin_etape
     etape_nom="$1"
     etape_debut="$(microsecondes)"
-    etape_processeur="$(processeur)"
+    local moi=$BASHPID # this shell or lane, not the $(...) below
+    etape_processeur="$(processeur "$moi")"
     echo "== $etape_nom"
 }
 fin_etape() {
+    local moi=$BASHPID
     local duree=$((($(microsecondes) - etape_debut + 500000) / 1000000))
-    local cpu=$((($(processeur) - etape_processeur + 50) / 100))
+    local cpu=$((($(processeur "$moi") - etape_processeur + 50) / 100))
     echo "== $etape_nom : $duree s (processeur $cpu s)"
     etape_nom=""
 }
@@ -63,6 +65,9 @@ export TAVELUNE_ARTIFACTS="${TAVELUNE_ARTIFACTS:-$racine/artifacts}"
 mkdir -p "$TAVELUNE_ARTIFACTS"
 export CMAKE_GENERATOR=Ninja
 journaux="$(mktemp -d /tmp/tavelune-test.XXXXXX)"
+# The sound server's folder: one of this run's own, so that another test
+# command running meanwhile keeps its server.
+export TAVELUNE_PULSE_DIR="$journaux/son"
 
 # The tests run in the French locale (tests/CMakeLists.txt); the C library
 # must know it, or the program would run in another.
