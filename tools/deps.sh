@@ -40,5 +40,7 @@ installer_paquets() {
         sudo="sudo"
     fi
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${manquants[@]}"
+    # What the list names is all that is needed: the packages these merely
+    # recommend (a third of the download on a fresh system) are left out.
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 }

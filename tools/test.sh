@@ -2,32 +2,35 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds Tavelune and its
 # tests with warnings as errors, starts the X server and the sound server the
-# tests speak to, and runs every test with ctest: first the normal build
-# (unit and widget tests side by side, then the end-to-end tests side by
-# side), then the fuzz targets' seed corpus, then the unit and widget tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer; last, makes
-# the Debian package from the normal build and checks it.
-# Any failure fails the whole command. Each stage ends with a line
-#   == stage : N s (processeur M s)
-# its wall-clock time and the processor time of what it ran.
+# tests speak to, and runs every test with ctest: the normal build's unit,
+# widget and end-to-end tests; the fuzz targets' seed corpus; the unit and
+# widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# and it makes the Debian package from the normal build and checks it.
+# Any failure fails the whole command.
 #
-# The normal build is a Release build by the default compiler, so it
-# compiles the program exactly as the README's package steps do (and cpack
-# packs it); the sanitizer and fuzz builds use clang, whose precompiled
-# headers cost next to nothing to load, and its linker lld.
+# The normal build is a Release build by the default compiler: it compiles
+# the program exactly as the README's package steps do, and cpack packs it.
+# The sanitizer and fuzz builds use clang (its precompiled headers cost next
+# to nothing to load) and its linker lld. Once the normal build is done,
+# three lanes run side by side, as the end-to-end tests mostly wait on the
+# game clock and on spoken sounds: the normal build's tests; the fuzz and
+# sanitizer builds and their tests; the package check. The last two lanes
+# write to logs printed when they end.
+#
+# Each stage ends with a line "== stage : N s (processeur M s)": its
+# wall-clock time and the processor time of what it ran.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$racine/tools/deps.sh"
 
 # --- Timing of the stages --------------------------------------------------
-# The processor time of the finished children of this shell, in hundredths
-# of a second (fields 16 and 17 of /proc/PID/stat, in clock ticks).
+# processeur PID: the processor time of the finished children of that shell,
+# in hundredths of a second: fields 16 and 17 of /proc/PID/stat.
 processeur() {
     local stat
-    read -r stat </proc/$$/stat
-    stat="${stat##*) }"
+    read -r stat </proc/"$1"/stat
     local -a champs
-    read -r -a champs <<<"$stat"
+    read -r -a champs <<<"${stat##*) }"
     echo $(((champs[13] + champs[14]) * 100 / $(getconf CLK_TCK)))
 }
 microsecondes() {
@@ -36,16 +39,19 @@ microsecondes() {
 }
 depart_total="$(microsecondes)"
 etape_nom="" etape_debut="" etape_processeur=""
+# etape NAME: ends the stage under way, if any, and begins this one.
 etape() {
     [ -z "$etape_nom" ] || fin_etape
     etape_nom="$1"
     etape_debut="$(microsecondes)"
-    etape_processeur="$(processeur)"
+    local moi=$BASHPID # this shell or lane, not the $(...) below
+    etape_processeur="$(processeur "$moi")"
     echo "== $etape_nom"
 }
 fin_etape() {
+    local moi=$BASHPID
     local duree=$((($(microsecondes) - etape_debut + 500000) / 1000000))
-    local cpu=$((($(processeur) - etape_processeur + 50) / 100))
+    local cpu=$((($(processeur "$moi") - etape_processeur + 50) / 100))
     echo "== $etape_nom : $duree s (processeur $cpu s)"
     etape_nom=""
 }
@@ -58,6 +64,10 @@ jobs="$(nproc)"
 export TAVELUNE_ARTIFACTS="${TAVELUNE_ARTIFACTS:-$racine/artifacts}"
 mkdir -p "$TAVELUNE_ARTIFACTS"
 export CMAKE_GENERATOR=Ninja
+journaux="$(mktemp -d /tmp/tavelune-test.XXXXXX)"
+# The sound server's folder: one of this run's own, so that another test
+# command running meanwhile keeps its server.
+export TAVELUNE_PULSE_DIR="$journaux/son"
 
 # The tests run in the French locale (tests/CMakeLists.txt); the C library
 # must know it, or the program would run in another.
@@ -67,71 +77,98 @@ if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
     $sudo localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
 fi
 
-etape "format-check"
+etape configuration
 cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_BENCH=OFF \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
 
 etape "construction normale"
 cmake --build "$racine/build-tests" -j"$jobs"
 
 # The X server of the random-input run (each end-to-end scenario starts one
-# of its own), no window manager.
+# of its own), no window manager; the sound server, PulseAudio with a null
+# sink on a socket of its own. The lanes are ended with them on the way out.
 xvfb_pid=""
 pulse_started=""
+voies=()
+arreter_arbre() {
+    local enfant
+    for enfant in $(ps -o pid= --ppid "$1" 2>/dev/null); do arreter_arbre "$enfant"; done
+    kill "$1" 2>/dev/null || true
+}
 nettoyer() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$pulse_started" ] && "$racine/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true
+    local voie
+    for voie in "${voies[@]}"; do arreter_arbre "$voie"; done
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$pulse_started" ]; then "$racine/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true; fi
+    rm -rf "$journaux"
 }
 trap nettoyer EXIT
 
 source "$racine/tools/xvfb.sh"
 demarrer_xvfb 91 120
 export DISPLAY="$affichage"
-
-# The sound server: PulseAudio with a null sink on a socket of its own.
 eval "$("$racine/tools/pulse-test-server.sh")"
 pulse_started=1
 [ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de test n'a pas démarré." >&2; exit 1; }
-
-etape "tests normaux"
-(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$jobs" -LE e2e)
-
-# The end-to-end scenarios, each on an X server of its own: they wait on the
-# game clock and on spoken sounds more than they compute, so more of them
-# run at once than there are processors.
-etape "tests de bout en bout"
-(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$((jobs + 1))" -L e2e)
-
-# The fuzz targets, built with clang, replay their seed corpus (tools/fuzz.sh
-# runs them for longer).
-etape "fuzz"
-cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-    -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$racine/build-fuzz" -j"$jobs"
-(cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j"$jobs")
-
-# The same unit and widget tests under the sanitizers.
-etape "construction sanitizers"
-cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$racine/build-asan" -j"$jobs"
-
-etape "tests sanitizers"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# System libraries keep some memory to the end (D-Bus above all); our own
-# leaks still fail.
-export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
-# Unit and widget tests, and the random-input run of the real window on the
-# X server (label hasard).
-(cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j"$jobs" -LE e2e)
-
-# The Debian package, made by cpack from the normal build (the program is
-# compiled there as by the README's steps), and checked by lintian,
-# appstreamcli and desktop-file-validate.
-etape "paquet"
-"$racine/tools/verifier-paquet.sh" "$racine/build-tests"
 fin_etape
 
+# Lane 2: the fuzz targets, built with clang, replay their seed corpus
+# (tools/fuzz.sh runs them for longer); then the unit and widget tests and a
+# short random-input run of the real window on the X server (label hasard)
+# under the sanitizers.
+(
+    etape "construction fuzz"
+    cmake --build "$racine/build-fuzz" -j"$jobs"
+    etape "tests fuzz"
+    (cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j"$jobs")
+    etape "construction sanitizers"
+    cmake --build "$racine/build-asan" -j"$jobs"
+    etape "tests sanitizers"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # System libraries keep some memory to the end (D-Bus above all); our
+    # own leaks still fail.
+    export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
+    (cd "$racine/build-asan" && ctest --output-on-failure --no-tests=error -j"$jobs" -LE e2e)
+    fin_etape
+) >"$journaux/sanitizers" 2>&1 &
+voies+=($!)
+
+# Lane 3: the Debian package, made by cpack from the normal build, checked
+# by lintian, appstreamcli and desktop-file-validate.
+(
+    etape "paquet"
+    "$racine/tools/verifier-paquet.sh" "$racine/build-tests"
+    fin_etape
+) >"$journaux/paquet" 2>&1 &
+voies+=($!)
+
+# Lane 1, here: every test of the normal build. The end-to-end scenarios
+# run each on an X server of its own and wait more than they compute: one
+# more at a time than there are processors. ctest starts the longest first.
+echecs=()
+etape "tests normaux (unitaires, widgets, bout en bout)"
+(cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$((jobs + 1))") || echecs+=("tests normaux")
+fin_etape
+
+for voie in 0 1; do
+    nom=("fuzz et sanitizers" "paquet")
+    journal=("$journaux/sanitizers" "$journaux/paquet")
+    statut=0
+    wait "${voies[$voie]}" || statut=$?
+    echo "== --- ${nom[$voie]} ---"
+    cat "${journal[$voie]}"
+    [ "$statut" -eq 0 ] || echecs+=("${nom[$voie]}")
+done
+voies=()
+
 echo "== total : $((($(microsecondes) - depart_total + 500000) / 1000000)) s"
+if [ ${#echecs[@]} -gt 0 ]; then
+    echo "ÉCHEC : $(printf '%s, ' "${echecs[@]}" | sed 's/, $//')" >&2
+    exit 1
+fi

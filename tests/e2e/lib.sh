@@ -460,18 +460,24 @@ ecran_accueil_visible() {
 
 # ecran_de_fin_visible: the green ground of the end screen shows.
 ecran_de_fin_visible() {
-    capture "$TMPIMG/ecran.png"
     local c
-    c=$(pixels "$TMPIMG/ecran.png" $((FIX + 10)) $((FIY + 200)))
+    c=$(couleur_a $((FIX + 10)) $((FIY + 200)))
     couleur_proche "$c" 128,255,0
+}
+
+# couleur_a X Y: the colour ("R,G,B") at that client-area point, grabbed
+# alone by one process: for the looks repeated while a game runs.
+couleur_a() {
+    import -window "$WIN" -crop "1x1+$1+$(($2 + MENU_H))" +repage \
+        -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info: 2>/dev/null \
+        || echec "capture impossible"
 }
 
 # temps_presque_fini: the gauge shows the last ticks of the game: its ground
 # plain red (from the 84th tick on), or the time bar already at its top.
 temps_presque_fini() {
-    capture "$TMPIMG/ecran.png"
     local c
-    c=$(pixels "$TMPIMG/ecran.png" $((792 + 10)) $((24 + 10)))
+    c=$(couleur_a $((792 + 10)) $((24 + 10)))
     couleur_proche "$c" 255,0,0 || couleur_proche "$c" 0,255,0
 }
 
@@ -638,6 +644,8 @@ repondre_jusqu_a_la_fin() {
         regler_tige unite "$n" $a_repos
         boite_ouverte && break
         clic_valider
+        # "Bien" is spoken for a second before the next number comes.
+        sleep 0.8
         nombre_change() { boite_ouverte || [ "$(empreinte_nombre)" != "$empreinte" ]; }
         if attendre 8 nombre_change; then
             # A box: the game ended, maybe before this answer was judged.
