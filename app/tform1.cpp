@@ -290,6 +290,8 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
 {
     if (objet == Entree && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         couvrirEcrans();
+    if (objet == Entree && event->type() == QEvent::ShowToParent)
+        rafraichirListe(); // pupils another computer registered meanwhile
     if (objet == Edit1 && event->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(event);
         QChar c;
@@ -330,8 +332,10 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // An error while recording keeps the window open: nothing is lost.
-    if (toolkit::executerGestionnaire([this] { FormClose(); }))
+    // A game that cannot be recorded keeps the window open, unless the
+    // teacher, asked, chooses to quit all the same.
+    fermetureAcceptee_ = false;
+    if (toolkit::executerGestionnaire([this] { FormClose(); }) && fermetureAcceptee_)
         event->accept();
     else
         event->ignore();
@@ -387,22 +391,20 @@ void TForm1::FormCreate()
                            .arg(seuilDePassage + 1));
 }
 
-void TForm1::FormClose()
-{
-    arreterPartie();
-    enregistrer();
-}
+void TForm1::FormClose() { fermetureAcceptee_ = sortieAcceptee(); }
 
 void TForm1::MenuItem4Click()
 {
-    arreterPartie();
-    enregistrer();
+    if (!sortieAcceptee())
+        return;
     quitterDemande_ = true;
     QCoreApplication::exit(0);
 }
 
 void TForm1::BitBtn4Click()
 {
+    if (!sortieAcceptee())
+        return;
     quitterDemande_ = true;
     QCoreApplication::exit(0);
 }

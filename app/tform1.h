@@ -66,6 +66,7 @@
 
 class QAction;
 class QComboBox;
+class QFileSystemWatcher;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -206,8 +207,23 @@ public:
     void BitBtn3Click();
     // Ends the game running, if any, and keeps its result for its pupil.
     void arreterPartie();
-    // Writes the results still waiting, each to its own pupil's file.
+    // Every way out: ends the game, tries the saves waiting and, when a
+    // game still cannot be saved, asks whether to quit all the same; it is
+    // then kept aside in the working folder for the next start. True when
+    // the program may end.
+    bool sortieAcceptee();
+    // Writes the games kept aside by an earlier exit into their pupils'
+    // files, as far as they can be written now.
+    void reprendreAttente();
+    // Lists the pupils again when the folder changed (another computer
+    // registered one), keeping the text shown.
+    void rafraichirListe();
+    // Writes the results still waiting, each to its own pupil's file,
+    // merged with what other computers wrote there meanwhile. Every one is
+    // tried; those that fail keep waiting and the error names their pupils.
     void enregistrer();
+    // The pupils whose results still wait for a save, oldest first.
+    QStringList elevesEnAttente() const;
     void chargeinfos();
     void MenuItem5Click();
     void MenuItem9Click();
@@ -244,6 +260,8 @@ private:
     // The bead pictures, by rod then number; empty before the first abacus.
     std::array<std::array<toolkit::TImage *, boulesParTige>, Boulier::nombreDeTiges> perles_{};
     bool quitterDemande_ = false;
+    bool fermetureAcceptee_ = false;
+    QFileSystemWatcher *surveillance_ = nullptr;
 };
 
 // Who offers the program, shown by "A propos ...", and the address under the

@@ -21,6 +21,7 @@ class BoitesMuettes final : public toolkit::Boites {
 public:
     void message(QWidget *, const QString &) override {}
     void erreur(QWidget *, const QString &texte) override { erreurs << texte; }
+    bool question(QWidget *, const QString &) override { return false; }
     QStringList erreurs;
 };
 

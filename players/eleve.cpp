@@ -18,6 +18,7 @@ void Eleve::choisir(const QString &nomChoisi)
 {
     nom = nomChoisi;
     corpsLu.clear();
+    niveauLu.reset();
     abime = false;
 }
 
@@ -27,6 +28,7 @@ void Eleve::charger(const QByteArray &contenu, const QString &chemin)
     resultats::Fichier lu = resultats::lire(contenu, chemin);
     abime = false;
     niveau = lu.niveau;
+    niveauLu = lu.niveau;
     corpsLu = std::move(lu.corps);
 }
 

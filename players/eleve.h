@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Where the pupils' files are: both folders relative to the current
@@ -43,6 +44,10 @@ public:
     // The body of the results file last loaded, byte for byte: written back
     // as it was when the results box was not edited.
     QList<QByteArray> corpsLu;
+    // Line 2 of the results file last loaded, none before one is: a save
+    // compares them with the file as it stands, which another computer may
+    // have changed meanwhile.
+    std::optional<int> niveauLu;
     bool abime = false;
     // Results of ended games not yet in their pupil's file, oldest first: a
     // save that failed keeps them for the next save event.

@@ -3,6 +3,8 @@
 // The text files of a pupil: lines in UTF-8, written with CR LF, read up to
 // LF, CR or CR LF; and a save that never leaves a half-written file. No
 // widget here.
+#include "toolkit/erreurs.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
@@ -27,24 +29,62 @@ QList<QByteArray> lireLignesOctets(const QByteArray &contenu);
 QByteArray ecrireLignes(const QStringList &lignes);
 
 // The hidden folder, inside the folder of the file saved, where a save
-// writes its temporary file; removed again after the save. The register
-// lists regular files only, so a save cut short there never shows as a
-// pupil; and being inside the same folder it is on the same file system, so
-// the final rename is atomic.
+// writes its temporary file; removed again after the save when empty. The
+// register lists regular files only, so a save cut short there never shows
+// as a pupil; and being inside the same folder it is on the same file
+// system, so the final rename is atomic. Several copies of the program may
+// use it at once: each step that finds it gone makes it again.
 inline constexpr char16_t dossierDeTravail[] = u".enregistrement";
+
+// A temporary file left there older than this (seconds) is certainly
+// abandoned, whichever computer made it.
+inline constexpr int ageRestesAbandonnes = 3600;
 
 // Writes the whole content to a temporary file in the working folder,
 // checks that every byte was written, syncs it to disk, renames it over
 // `chemin` and syncs the folder: a failure or a crash at any moment leaves
 // either the old file or the new one, never a part. A failure (a full disk,
-// a read-only folder, a folder gone, a size limit) raises toolkit::Erreur
-// with a French sentence naming the file, and leaves the old file as it was.
+// a read-only folder, a folder gone, a size limit, a disk error) raises
+// toolkit::Erreur with a French sentence naming the file, and leaves the old
+// file as it was. Setting the rights and syncing are skipped where the file
+// system has no such thing (a FAT key through FUSE). A rename reported failed
+// that did happen (a lost reply on a network share) counts as done.
 void enregistrerAtomique(const QString &chemin, const QByteArray &contenu);
 
-// Removes what saves cut short by a crash left behind in `dossier`: the
-// temporary files of its working folder, and those that older versions left
-// in the folder itself (".enregistrement-XXXXXX").
+// The same for a file that must not exist yet (a pupil's registration on a
+// folder other computers register on too): raises DejaInscrit, and changes
+// nothing, when `chemin` exists.
+void creerExclusif(const QString &chemin, const QByteArray &contenu);
+
+class DejaInscrit : public toolkit::Erreur {
+public:
+    using toolkit::Erreur::Erreur;
+};
+
+// Raised when the file was written but the disk reported an error while
+// syncing it: its content is there, yet may not last.
+class NonSynchronise : public toolkit::Erreur {
+public:
+    using toolkit::Erreur::Erreur;
+};
+
+// Raises toolkit::Erreur with the French sentence for a save of `chemin`
+// that failed with the system's error `erreur` at step `etape`.
+[[noreturn]] void echecEcriture(const QString &chemin, int erreur, const char *etape);
+
+// Removes what saves cut short by a crash left behind in `dossier`: in its
+// working folder, the temporary files of this computer's copies that are no
+// longer running and any left longer than ageRestesAbandonnes; beside the
+// pupils' files, those older versions left (".enregistrement-XXXXXX") as
+// long ago. What another copy's save is writing stays.
 void nettoyerRestes(const QString &dossier);
+
+// This computer's name as it stands in the lock and in the temporary files'
+// names: letters, digits, '-' and '.', at most 32 characters.
+QByteArray hote();
+
+// True when process `pid` of this computer is still running.
+bool processusVivant(qint64 pid);
 
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
@@ -66,5 +106,14 @@ extern std::function<ssize_t(int fd, const char *octets, size_t taille)> ecrireS
 // (O_TMPFILE) and named only once complete. The crash test turns it off to
 // play a file system that has no such files (FAT keys, network shares).
 extern bool fichiersSansNom;
+
+// Where the system's process files are mounted ("/proc"); a test names a
+// folder that does not exist to play a system without them.
+extern QByteArray racineProc;
+
+// The fsync and fchmod of a save: the system's in the program; a test puts
+// in one that fails as a FAT volume or a failing disk would.
+extern std::function<int(int fd)> synchroniser;
+extern std::function<int(int fd, mode_t droits)> changerDroits;
 
 } // namespace fichiers

@@ -5,6 +5,7 @@
 #include "exercises/niveaux.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "toolkit/erreurs.h"
 
 #include <QFileInfo>
 
@@ -39,20 +40,28 @@ void TForm1::changerDeNiveau(int nouveau)
     // A game running ends here and is recorded at the level it was played;
     // the level the teacher chose replaces the one the game would have led
     // to, and reaches the file whether or not a results line goes with it.
+    // On a shared folder the game's save may find the level changed
+    // elsewhere and keep that one: the teacher's choice is then written
+    // after it, as the newest decision.
     arreterPartie();
     const bool ligneDuJoueur = eleve.changerDeNiveau(nouveau);
+    const int choisi = eleve.niveau;
     enregistrer();
-    if (!ligneDuJoueur)
+    if (!ligneDuJoueur || eleve.niveau != choisi) {
+        eleve.niveau = choisi;
         ecrireNiveau();
+    }
     jouer();
 }
 
 void TForm1::MenuItem6Click()
 {
+    // A save that fails is said, and the welcome screen shows all the same:
+    // the game keeps waiting for the next save event.
     if (!partie.apprentissage && eleve.choisi()) {
         Timer2->arreter();
         arreterPartie();
-        enregistrer();
+        toolkit::executerGestionnaire([this] { enregistrer(); });
     }
     Entree->show();
     CommenceImg->hide();

@@ -82,6 +82,9 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
         return Refus::UnEspace;
     if (nom == QString::fromUtf16(invite))
         return Refus::Invite;
+    // "." and ".." name no file at all: refused below, silently.
+    if (!nomPortable(nom) && nom != QLatin1String(".") && nom != QLatin1String(".."))
+        return Refus::NonPortable;
     if (!nomDeFichierSur(nom)
         || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size()
                > format::octetsMaxNomFichier)
@@ -103,6 +106,30 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
     return Refus::Accepte;
 }
 
+bool nomPortable(const QString &nom)
+{
+    for (const QChar c : nom) {
+        if (QStringView(u"?\"*<>|:").contains(c))
+            return false;
+    }
+    if (nom.endsWith(QLatin1Char('.')))
+        return false;
+    // A device name, with or without an extension, with or without spaces
+    // before it.
+    QString base = nom.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    base = base.toUpper();
+    static const QStringList appareils{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                       QStringLiteral("NUL")};
+    if (appareils.contains(base))
+        return false;
+    if (base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))
+        && base[3] >= u'1' && base[3] <= u'9')
+        return false;
+    return true;
+}
+
 QString messageRefus(Refus refus)
 {
     switch (refus) {
@@ -110,6 +137,9 @@ QString messageRefus(Refus refus)
         return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
     case Refus::Invisible: return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
     case Refus::Sosie: return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
+    case Refus::NonPortable:
+        return QStringLiteral("Ce nom ne peut pas être gardé sur une clé USB ou un partage Windows. "
+                              "Évite ? \" * < > | :, un point à la fin et les noms CON, PRN, AUX, NUL, COM1, LPT1…");
     default: return {};
     }
 }

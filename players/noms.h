@@ -25,8 +25,28 @@ bool nomDeFichierSur(const QString &nom);
 // bytes): NonSur otherwise. White space at either end, and characters that
 // show nothing (zero-width spaces, direction marks, other format
 // characters), would make two pupils look the same in the list.
-enum class Refus { Accepte, Vide, UnEspace, Invite, Existe, NonSur, Reserve, EspacesAutour, Invisible, Sosie };
+// A name a USB key (FAT) or a Windows share could not store is refused
+// too (NonPortable), so a class folder can always be copied or moved: one
+// of ? " * < > | :, a final dot, or a device name (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9, in any case, with or without an extension).
+enum class Refus {
+    Accepte,
+    Vide,
+    UnEspace,
+    Invite,
+    Existe,
+    NonSur,
+    Reserve,
+    EspacesAutour,
+    Invisible,
+    Sosie,
+    NonPortable
+};
 Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits = {});
+
+// True when a USB key (FAT) and a Windows share can store a file of this
+// name: none of the refusals of NonPortable above.
+bool nomPortable(const QString &nom);
 
 // The short French sentence shown for a refusal, or an empty text for the
 // refusals that say nothing (an empty name, the prompt, a name taken).

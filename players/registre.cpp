@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -25,14 +26,24 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
     combo->setEditText(texte);
 }
 
+QStringList elements(const QComboBox *combo)
+{
+    QStringList r;
+    for (int i = 0; i < combo->count(); ++i)
+        r << combo->itemText(i);
+    return r;
+}
+
 } // namespace
 
 void TForm1::Toutdebut()
 {
     QDir().mkpath(dossiers.eleves); // a failure shows as an empty list
-    // Saves cut short by a crash leave their temporary files behind.
+    // Saves cut short by a crash leave their temporary files behind; games
+    // kept aside by an exit are written in.
     fichiers::nettoyerRestes(dossiers.eleves);
     fichiers::nettoyerRestes(dossiers.param);
+    reprendreAttente();
     const QStringList eleves = noms::listerInscrits(dossiers.eleves);
     {
         const QSignalBlocker bloque(ComboBox1);
@@ -40,6 +51,31 @@ void TForm1::Toutdebut()
         ComboBox1->addItems(eleves);
     }
     ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
+    // Another computer registering a pupil in a shared class folder: the
+    // list follows while the welcome screen shows.
+    if (!surveillance_) {
+        surveillance_ = new QFileSystemWatcher(this);
+        connect(surveillance_, &QFileSystemWatcher::directoryChanged, this, [this] {
+            if (Entree->isVisible())
+                rafraichirListe();
+        });
+    }
+    if (!surveillance_->directories().contains(dossiers.eleves))
+        surveillance_->addPath(dossiers.eleves);
+}
+
+void TForm1::rafraichirListe()
+{
+    const QStringList eleves = noms::listerInscrits(dossiers.eleves);
+    if (eleves == elements(ComboBox1))
+        return;
+    const QString texte = ComboBox1->currentText();
+    {
+        const QSignalBlocker bloque(ComboBox1);
+        ComboBox1->clear();
+        ComboBox1->addItems(eleves);
+    }
+    ecrireTexteCombo(ComboBox1, texte);
 }
 
 void TForm1::Button5Click()
@@ -49,11 +85,18 @@ void TForm1::Button5Click()
     if (!QDir(dossiers.param).exists())
         QDir().mkdir(dossiers.param);
 
+    // Another computer may have registered pupils since the list was made.
+    const QStringList affiches = elements(ComboBox1);
+    rafraichirListe();
     const QString tape = Edit2->text();
     const bool existe = noms::nomDeFichierSur(tape) && fichiers::estFichier(dossiers.eleves + tape);
     const noms::Refus refus = noms::refusInscription(tape, existe, noms::listerInscrits(dossiers.eleves));
     if (refus != noms::Refus::Accepte) {
-        const QString message = noms::messageRefus(refus);
+        QString message = noms::messageRefus(refus);
+        if (refus == noms::Refus::Existe && !affiches.contains(tape))
+            message = QStringLiteral("Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
+                                     "Choisis-le dans la liste.")
+                          .arg(tape);
         if (!message.isEmpty())
             toolkit::boites().message(this, message);
         return;
@@ -64,8 +107,20 @@ void TForm1::Button5Click()
     if (nom != tape)
         Edit2->setText(nom);
 
+    try {
+        inscrit(nom, QStringLiteral("1"), dossiers.eleves);
+    } catch (const fichiers::DejaInscrit &e) {
+        // Registered meanwhile on another computer: listed, and no pupil
+        // chosen, so no game goes to the wrong file.
+        rafraichirListe();
+        eleve.choisir(QString::fromUtf16(noms::aucunJoueur));
+        chargeinfos();
+        BitBtn1->setEnabled(false);
+        ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
+        toolkit::boites().message(this, e.texte());
+        return;
+    }
     ecrireTexteCombo(ComboBox1, nom);
-    inscrit(nom, QStringLiteral("1"), dossiers.eleves);
     eleve.choisir(nom);
     chargeinfos();
     Toutdebut();
@@ -75,8 +130,9 @@ void TForm1::Button5Click()
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)
 {
     const QString resultats = dossier + nom;
-    fichiers::enregistrerAtomique(resultats, fichiers::ecrireLignes({QString::fromUtf16(format::marqueur), niveauTexte,
-                                                                     QString::fromUtf16(format::enteteResultats)}));
+    // Created only if no other computer has meanwhile.
+    fichiers::creerExclusif(resultats, fichiers::ecrireLignes({QString::fromUtf16(format::marqueur), niveauTexte,
+                                                               QString::fromUtf16(format::enteteResultats)}));
     try {
         creerParametres(nom);
     } catch (const toolkit::Erreur &) {

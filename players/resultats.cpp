@@ -7,6 +7,7 @@
 #include "players/fichiers.h"
 #include "players/format.h"
 #include "players/noms.h"
+#include "players/partage.h"
 #include "toolkit/erreurs.h"
 
 #include <QComboBox>
@@ -42,35 +43,70 @@ void TForm1::arreterPartie()
 
 void TForm1::enregistrer()
 {
-    auto &enAttente = eleve.enAttente;
-    while (!enAttente.empty()) {
-        const ResultatPartie r = enAttente.front();
-        if (r.eleve != QString::fromUtf16(noms::aucunJoueur) && noms::nomDeFichierSur(r.eleve)) {
-            const bool affiche = r.eleve == eleve.nom;
-            if (affiche && eleve.abime)
-                break; // kept until the teacher has mended the file
-            // The history shown is the pupil's, with what was typed into it;
-            // another pupil's is taken from the file as it stands.
-            QList<QByteArray> corps;
-            if (affiche) {
-                corps = corpsAffiche(Memo1, eleve.corpsLu);
-            } else {
-                const QString chemin = dossiers.eleves + r.eleve;
-                if (fichiers::estFichier(chemin))
-                    corps = fichiers::lireLignesOctets(fichiers::lireFichier(chemin)).mid(2);
+    // Every result waiting is tried, each in its own pupil's file: one that
+    // cannot be written keeps waiting, and keeps no other one waiting.
+    std::vector<ResultatPartie> restants;
+    QStringList echecs;
+    const std::vector<ResultatPartie> enAttente = std::move(eleve.enAttente);
+    eleve.enAttente.clear();
+    for (const ResultatPartie &r : enAttente) {
+        if (r.eleve == QString::fromUtf16(noms::aucunJoueur) || !noms::nomDeFichierSur(r.eleve))
+            continue;
+        const bool affiche = r.eleve == eleve.nom;
+        if (affiche && eleve.abime) {
+            // Kept until the teacher has mended the file.
+            restants.push_back(r);
+            continue;
+        }
+        // The history shown is the pupil's, with what was typed into it, as
+        // loaded; another pupil's is taken from the file as it stands. The
+        // save merges either with the file as it is now.
+        partage::Enregistrement e;
+        if (affiche) {
+            if (eleve.niveauLu)
+                e.base = fusion::Etat{*eleve.niveauLu, eleve.corpsLu};
+            e.corpsLocal = corpsAffiche(Memo1, eleve.corpsLu);
+        }
+        e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points).toUtf8()};
+        e.niveau.valeur = r.niveauSuivant;
+        if (r.niveauSuivant > r.niveauJoue)
+            e.niveau.passe = r.niveauJoue;
+        try {
+            try {
+                partage::enregistrer(dossiers.eleves + r.eleve, e);
+            } catch (const fichiers::NonSynchronise &) {
+                // Written, yet the disk reported an error: said, not
+                // written again.
+                if (affiche)
+                    chargeinfos();
+                throw;
             }
-            // On failure the error leaves here with the result still waiting,
-            // so the next save event tries again.
-            fichiers::enregistrerAtomique(
-                dossiers.eleves + r.eleve,
-                resultats::ecrire(r.niveauSuivant, corps, resultats::ecrireLigne(r.niveauJoue, r.points)));
-            enAttente.erase(enAttente.begin());
             if (affiche)
                 chargeinfos();
-        } else {
-            enAttente.erase(enAttente.begin());
+        } catch (const fichiers::NonSynchronise &erreur) {
+            echecs.append(erreur.texte());
+        } catch (const toolkit::Erreur &erreur) {
+            // Waits for the next save event, which tries again.
+            restants.push_back(r);
+            echecs.append(QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. ").arg(r.eleve)
+                          + erreur.texte());
         }
     }
+    // A game that ended meanwhile (never here) would come after these.
+    restants.insert(restants.end(), eleve.enAttente.begin(), eleve.enAttente.end());
+    eleve.enAttente = std::move(restants);
+    if (!echecs.isEmpty())
+        throw toolkit::Erreur(echecs.join(QLatin1Char('\n')));
+}
+
+QStringList TForm1::elevesEnAttente() const
+{
+    QStringList noms;
+    for (const ResultatPartie &r : eleve.enAttente) {
+        if (!noms.contains(r.eleve))
+            noms.append(r.eleve);
+    }
+    return noms;
 }
 
 void TForm1::chargeinfos()
@@ -103,15 +139,19 @@ void TForm1::afficherTitre()
 void TForm1::ecrireNiveau()
 {
     // A level chosen from the menu reaches the file even when no results
-    // line goes with it: line 2 changes, the history stays as it is.
+    // line goes with it: line 2 changes, the history is the file's as it
+    // stands, with what was typed into the box here.
     if (!eleve.choisi() || eleve.abime || !noms::nomDeFichierSur(eleve.nom))
         return;
     const QString chemin = dossiers.eleves + eleve.nom;
     if (!fichiers::estFichier(chemin))
         return;
-    QList<QByteArray> lignes = fichiers::lireLignesOctets(fichiers::lireFichier(chemin));
-    if (lignes.size() < 2)
-        return;
-    fichiers::enregistrerAtomique(chemin, resultats::ecrire(eleve.niveau, lignes.mid(2)));
-    afficherTitre();
+    partage::Enregistrement e;
+    if (eleve.niveauLu)
+        e.base = fusion::Etat{*eleve.niveauLu, eleve.corpsLu};
+    e.corpsLocal = corpsAffiche(Memo1, eleve.corpsLu);
+    e.niveau.valeur = eleve.niveau;
+    e.niveau.choisiAuMenu = true;
+    partage::enregistrer(chemin, e);
+    chargeinfos();
 }

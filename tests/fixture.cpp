@@ -20,6 +20,12 @@ void BoitesEnregistrees::message(QWidget *, const QString &texte)
 
 void BoitesEnregistrees::erreur(QWidget *, const QString &texte) { erreurs << texte; }
 
+bool BoitesEnregistrees::question(QWidget *, const QString &texte)
+{
+    questions << texte;
+    return reponse;
+}
+
 void SonsEnregistres::jouer(const QByteArray &wav)
 {
     QString nom = QStringLiteral("?");

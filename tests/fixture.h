@@ -17,9 +17,12 @@ class BoitesEnregistrees : public toolkit::Boites {
 public:
     void message(QWidget *parent, const QString &texte) override;
     void erreur(QWidget *parent, const QString &texte) override;
+    bool question(QWidget *parent, const QString &texte) override;
 
     QStringList messages;
     QStringList erreurs;
+    QStringList questions;
+    bool reponse = false; // the answer to every question: "Non" unless a test says otherwise
     // Runs while a message box is "open", as events would under a real one.
     std::function<void(const QString &)> pendantMessage;
 };

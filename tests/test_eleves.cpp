@@ -160,7 +160,6 @@ void TestEleves::refus_data()
     QTest::addRow("barre") << QStringLiteral("a/b");
     QTest::addRow("remonte") << QStringLiteral("../Zoé");
     QTest::addRow("contre-barre") << QStringLiteral("a\\b");
-    QTest::addRow("deux-points") << QStringLiteral("Zoé:2");
     QTest::addRow(".") << QStringLiteral(".");
     QTest::addRow("..") << QStringLiteral("..");
     QTest::addRow("null") << QStringLiteral("null");
@@ -258,12 +257,13 @@ void TestEleves::echecInscription()
     QVERIFY(choisir(b, QStringLiteral("Ada")));
     inscrire(b, nom);
 
-    // The error is shown and registration stops there: the combo shows the
-    // name, but nothing is loaded and the list is not rebuilt.
+    // The error is shown and registration stops there: nothing is loaded,
+    // the list is not rebuilt, and the combo still shows the pupil chosen,
+    // the one "Jouer" would play.
     QCOMPARE(b.boites.erreurs.size(), 1);
     const QString fautif = resultatsEcrits ? nom + QStringLiteral(".param") : nom;
     QVERIFY2(b.boites.erreurs.first().contains(fautif), qPrintable(b.boites.erreurs.first()));
-    QCOMPARE(b->ComboBox1->currentText(), nom);
+    QCOMPARE(b->ComboBox1->currentText(), QStringLiteral("Ada"));
     QCOMPARE(elements(b->ComboBox1), QStringList{"Ada"});
     QCOMPARE(b->eleve.nom, QStringLiteral("Ada"));
     QCOMPARE(b->eleve.niveau, 7);

@@ -7,6 +7,7 @@
 #include "tests/outils_eleves.h"
 #include "toolkit/erreurs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -273,15 +276,48 @@ void TestFichiers::erreurDuDisque()
 void TestFichiers::nettoyerRestes()
 {
     // What killed saves leave: files in the working folder, and the old
-    // short-name temporary files beside the pupils'. Pupils whose names
-    // look alike stay.
+    // short-name temporary files beside the pupils'. A start-up removes its
+    // own computer's whose copy is gone, and anyone's left for hours; what
+    // a running copy, here or on another computer, is writing stays.
+    // Pupils whose names look alike stay.
+    const pid_t fini = ::fork();
+    if (fini == 0)
+        ::_exit(0);
+    QVERIFY(fini > 0);
+    ::waitpid(fini, nullptr, 0);
+    const QString ici = QString::fromLatin1(fichiers::hote());
+    const QString mort = QStringLiteral(".enregistrement/enregistrement-%1-%2-Qw3rTy").arg(ici).arg(fini);
+    const QString vivant =
+        QStringLiteral(".enregistrement/enregistrement-%1-%2-Qw3rTz").arg(ici).arg(QCoreApplication::applicationPid());
     QTemporaryDir tmp;
     const QString d = tmp.path();
-    for (const char *nom : {"Zoé", ".enregistrement-a1B2c3", "Léa.AbCdEf", ".enregistrement-court", "enregistrement-x",
-                            ".enregistrement/enregistrement-Qw3rTy", ".enregistrement/enregistrement-zzzzzz"})
-        ecrireFichier(d + QLatin1Char('/') + QString::fromUtf8(nom), "*_*\r\n1\r\n");
+    const QStringList recents{"Zoé",
+                              ".enregistrement-a1B2c3",
+                              "Léa.AbCdEf",
+                              ".enregistrement-court",
+                              "enregistrement-x",
+                              mort,
+                              vivant,
+                              ".enregistrement/enregistrement-ailleurs-1-zzzzzz",
+                              ".enregistrement/enregistrement-zzzzzz"};
+    const QStringList anciens{".enregistrement-b1B2c3", ".enregistrement/enregistrement-ailleurs-1-yyyyyy",
+                              ".enregistrement/enregistrement-yyyyyy"};
+    for (const QString &nom : recents + anciens)
+        ecrireFichier(d + QLatin1Char('/') + nom, "*_*\r\n1\r\n");
+    for (const QString &nom : anciens) {
+        QFile f(d + QLatin1Char('/') + nom);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-fichiers::ageRestesAbandonnes - 60),
+                              QFileDevice::FileModificationTime));
+    }
     fichiers::nettoyerRestes(d);
-    QCOMPARE(entrees(d), (QStringList{".enregistrement-court", "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
+    QCOMPARE(entrees(d), (QStringList{".enregistrement", ".enregistrement-a1B2c3", ".enregistrement-court",
+                                      "Léa.AbCdEf", "Zoé", "enregistrement-x"}));
+    QStringList gardes{"enregistrement-ailleurs-1-zzzzzz", vivant.mid(16), "enregistrement-zzzzzz"};
+    gardes.sort();
+    QStringList restes = entrees(d + QStringLiteral("/.enregistrement"));
+    restes.sort();
+    QCOMPARE(restes, gardes);
     // A folder with no working folder, or none at all: nothing to do.
     fichiers::nettoyerRestes(d + QStringLiteral("/absent"));
 }
@@ -366,6 +402,12 @@ void TestFichiers::refusInscription_data()
         << QStringLiteral("L\u00e9a") << false << Refus::Sosie << QStringList{"Le\u0301a"};
     QTest::addRow("même nom inscrit") << QStringLiteral("L\u00e9a") << true << Refus::Existe << QStringList{"L\u00e9a"};
     QTest::addRow("casse différente") << QStringLiteral("lea") << false << Refus::Accepte << QStringList{"Lea"};
+    // What a USB key (FAT) or a Windows share cannot store.
+    for (const char *nom : {"a?b", "a\"b", "a*b", "a<b", "a>b", "a|b", "a:b", "Lea.", "CON", "prn", "Aux", "nul.txt",
+                            "COM1", "com9.abc", "LPT1", "lpt9", "CON .txt"})
+        QTest::addRow("non portable %s", nom) << QString::fromUtf8(nom) << false << Refus::NonPortable << QStringList{};
+    for (const char *nom : {"COM0", "COM10", "CONSOLE", "Léa.b", "Nulle", "LPT"})
+        QTest::addRow("portable %s", nom) << QString::fromUtf8(nom) << false << Refus::Accepte << QStringList{};
     // clang-format on
 }
 

@@ -95,7 +95,8 @@ void partieAdaSansEnregistrement(Banc &b, int points)
     disquePlein();
     finir(b);
     fichiers::auMilieuDeLEcriture = nullptr;
-    QCOMPARE(b.boites.erreurs, QStringList{"Le disque est plein."});
+    // The message names the pupil whose game waits, and why.
+    QCOMPARE(b.boites.erreurs, QStringList{"Les résultats de Ada n'ont pas pu être enregistrés. Le disque est plein."});
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))), ada("3"));
 }
 

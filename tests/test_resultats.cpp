@@ -416,7 +416,8 @@ void TestResultats::echecEnregistrement()
     // reloaded, and the old file as it was.
     QCOMPARE(b.boites.erreurs.size(), 1);
     if (panne == QLatin1String("crochet"))
-        QCOMPARE(b.boites.erreurs.first(), QStringLiteral("Le disque est plein."));
+        QCOMPARE(b.boites.erreurs.first(),
+                 QStringLiteral("Les résultats de Zoé n'ont pas pu être enregistrés. Le disque est plein."));
     else
         QVERIFY2(b.boites.erreurs.first().contains(QStringLiteral("Zoé")), qPrintable(b.boites.erreurs.first()));
     QCOMPARE(b->eleve.enAttente.size(), std::size_t(1));
@@ -463,8 +464,10 @@ void TestResultats::panneAuMilieu()
         fichiers::auMilieuDeLEcriture = [&] {
             ++appels;
             surLeDisque = contenuDe(b.dossier());
-            // The save's working folder, a folder, is never listed.
+            // The save's working folder, a folder, and the lock in it are
+            // never listed.
             surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/"));
+            surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/verrou"));
         };
         b->partie.points = 21;
         QVERIFY(b->close());

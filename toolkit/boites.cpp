@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <exception>
 
 namespace toolkit {
@@ -32,6 +33,18 @@ public:
         QMessageBox boite(QMessageBox::Critical, QString(), lignes(texte), QMessageBox::Ok, parent);
         boite.setTextFormat(Qt::PlainText);
         boite.exec();
+    }
+    bool question(QWidget *parent, const QString &texte) override
+    {
+        QMessageBox boite(QMessageBox::Warning, QString(), lignes(texte), QMessageBox::NoButton, parent);
+        boite.setTextFormat(Qt::PlainText);
+        QAbstractButton *oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        QAbstractButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        // A key pressed by mistake keeps the program open.
+        boite.setDefaultButton(qobject_cast<QPushButton *>(non));
+        boite.setEscapeButton(non);
+        boite.exec();
+        return boite.clickedButton() == oui;
     }
 };
 

@@ -6,13 +6,15 @@ class QWidget;
 
 namespace toolkit {
 
-// The modal boxes a handler waits on: a message with one OK button, and the
-// error box. Tests install a recorder so that no window has to be answered.
+// The modal boxes a handler waits on: a message with one OK button, the
+// error box, and a question answered "Oui" (true) or "Non". Tests install a
+// recorder so that no window has to be answered.
 class Boites {
 public:
     virtual ~Boites() = default;
     virtual void message(QWidget *parent, const QString &texte) = 0;
     virtual void erreur(QWidget *parent, const QString &texte) = 0;
+    virtual bool question(QWidget *parent, const QString &texte) = 0;
 };
 
 Boites &boites();
