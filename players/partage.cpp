@@ -22,6 +22,13 @@ namespace {
 // A save under the lock lasts milliseconds; a copy waits this long at most
 // (seconds), longer than a lock may stand before it is taken over.
 constexpr int attenteMax = ageMaxVerrou + 10;
+// Milliseconds a copy waits before taking over a stale lock.
+constexpr int grace = 300;
+// Under the lock, a pupil's file found missing or cut short is read again
+// for this long (ms) before it is believed: a file system whose rename is
+// not atomic (FUSE, some network shares) shows either for a moment when a
+// copy was killed in the middle of one.
+constexpr int relectureMax = 2000;
 
 QByteArray lire(const QByteArray &fichier)
 {
@@ -72,8 +79,13 @@ Verrou::Verrou(const QString &dossier, const QString &chemin)
         struct stat etat {};
         if (::stat(fichier_.constData(), &etat) == 0) {
             const QByteArray autre = lire(fichier_);
-            // A lock cut short while being written is judged on its age.
+            // A lock cut short while being written is judged on its age. A
+            // copy just killed may still have a request under way in a
+            // network or FUSE file system: a moment's grace first.
             if (perime(autre, etat)) {
+                ::usleep(useconds_t(grace * 1000));
+                if (lire(fichier_) != autre)
+                    continue;
                 // Taken over by moving it aside first: of two copies that
                 // found it stale, one only moves that same file.
                 const QByteArray aside = fichier_ + '-' + contenu_.trimmed().replace(' ', '-');
@@ -113,9 +125,20 @@ fusion::Etat enregistrer(const QString &chemin, const Enregistrement &e)
 {
     const Verrou verrou(QFileInfo(chemin).absolutePath(), chemin);
     std::optional<fusion::Etat> disque;
-    if (fichiers::estFichier(chemin)) {
-        resultats::Fichier lu = resultats::lire(fichiers::lireFichier(chemin), chemin);
-        disque = fusion::Etat{lu.niveau, std::move(lu.corps)};
+    for (int attendu = 0;; attendu += 50) {
+        try {
+            if (fichiers::estFichier(chemin)) {
+                resultats::Fichier lu = resultats::lire(fichiers::lireFichier(chemin), chemin);
+                disque = fusion::Etat{lu.niveau, std::move(lu.corps)};
+                break;
+            }
+            if (!e.base || attendu >= relectureMax)
+                break; // never loaded here, or truly gone
+        } catch (const toolkit::Erreur &) {
+            if (attendu >= relectureMax)
+                throw;
+        }
+        ::usleep(50000);
     }
     fusion::Etat ecrit = fusion::fusionner(e.base, disque, e.corpsLocal, e.nouvelles, e.niveau);
     fichiers::enregistrerAtomique(chemin, resultats::ecrire(ecrit.niveau, ecrit.corps));

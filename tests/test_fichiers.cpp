@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,9 @@ private slots:
     void erreurDuDisque_data();
     void erreurDuDisque();
     void nettoyerRestes();
+    void systemesDeFichiers_data();
+    void systemesDeFichiers();
+    void creerExclusif();
     void nomDeFichierSur_data();
     void nomDeFichierSur();
     void refusInscription_data();
@@ -320,6 +324,105 @@ void TestFichiers::nettoyerRestes()
     QCOMPARE(restes, gardes);
     // A folder with no working folder, or none at all: nothing to do.
     fichiers::nettoyerRestes(d + QStringLiteral("/absent"));
+}
+
+void TestFichiers::systemesDeFichiers_data()
+{
+    // What a file system lacks, played through the save's seams: the call
+    // that fails (fchmod, fsync of the file, fsync of the folder, none) and
+    // its error; whether /proc is there. The save goes through where the
+    // file system merely lacks the operation, and fails on a disk error.
+    QTest::addColumn<QString>("appel");
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<bool>("proc");
+    QTest::addColumn<QString>("message"); // empty: saved
+    // clang-format off
+    QTest::addRow("FAT par FUSE : pas de droits (ENOSYS)") << "droits" << ENOSYS << true << QString();
+    QTest::addRow("droits refusés (EPERM)") << "droits" << EPERM << true << QString();
+    QTest::addRow("pas de synchronisation (EINVAL)") << "fichier" << EINVAL << true << QString();
+    QTest::addRow("pas de synchronisation (ENOTSUP)") << "fichier" << ENOTSUP << true << QString();
+    QTest::addRow("dossier non synchronisable (EINVAL)") << "dossier" << EINVAL << true << QString();
+    QTest::addRow("erreur du disque à la synchronisation") << "fichier" << EIO << true << "le disque signale une erreur";
+    QTest::addRow("erreur du disque, dossier") << "dossier" << EIO << true << "a été écrit, mais le disque signale une erreur";
+    QTest::addRow("sans /proc") << "aucun" << 0 << false << QString();
+    QTest::addRow("sans /proc ni droits") << "droits" << ENOSYS << false << QString();
+    // clang-format on
+}
+
+void TestFichiers::systemesDeFichiers()
+{
+    QFETCH(QString, appel);
+    QFETCH(int, erreur);
+    QFETCH(bool, proc);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    const QByteArray ancien = "*_*\r\n3\r\nTes résultats :\r\n";
+    const QByteArray nouveau = ancien + "Niveau 3 : 12 points.\r\n";
+    ecrireFichier(chemin, ancien);
+    const auto synchroniser = fichiers::synchroniser;
+    const auto changerDroits = fichiers::changerDroits;
+    auto dossier = [](int fd) {
+        struct stat etat {};
+        return ::fstat(fd, &etat) == 0 && S_ISDIR(etat.st_mode);
+    };
+    if (appel == QLatin1String("droits"))
+        fichiers::changerDroits = [&](int, mode_t) { return errno = erreur, -1; };
+    fichiers::synchroniser = [&](int fd) {
+        if ((appel == QLatin1String("fichier") && !dossier(fd)) || (appel == QLatin1String("dossier") && dossier(fd)))
+            return errno = erreur, -1;
+        return synchroniser(fd);
+    };
+    if (!proc)
+        fichiers::racineProc = QFile::encodeName(tmp.path() + QStringLiteral("/pas-de-proc"));
+    QString leve;
+    try {
+        fichiers::enregistrerAtomique(chemin, nouveau);
+    } catch (const toolkit::Erreur &e) {
+        leve = e.texte();
+    }
+    fichiers::synchroniser = synchroniser;
+    fichiers::changerDroits = changerDroits;
+    fichiers::racineProc = "/proc";
+    if (message.isEmpty()) {
+        QVERIFY2(leve.isEmpty(), qPrintable(leve));
+        QCOMPARE(lireTout(chemin), nouveau);
+    } else {
+        QVERIFY2(leve.contains(message) && leve.contains(chemin), qPrintable(leve));
+        // A failed sync of the file leaves the old one; of the folder, the
+        // new one is there already, and said so.
+        QCOMPARE(lireTout(chemin), appel == QLatin1String("dossier") ? nouveau : ancien);
+    }
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
+}
+
+void TestFichiers::creerExclusif()
+{
+    // Registration on a shared folder: a name taken meanwhile, even at the
+    // last moment, is refused and its file left as it was.
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    const QByteArray nouveau = "*_*\r\n1\r\nTes résultats :\r\n";
+    fichiers::creerExclusif(chemin, nouveau);
+    QCOMPARE(lireTout(chemin), nouveau);
+    const QByteArray autre = "*_*\r\n4\r\nTes résultats :\r\nNiveau 3 : 25 points.\r\n";
+    ecrireFichier(chemin, autre);
+    for (bool auDernierMoment : {false, true}) {
+        const QString nom = tmp.path() + (auDernierMoment ? QStringLiteral("/Noé") : QStringLiteral("/Zoé"));
+        if (auDernierMoment)
+            fichiers::auMilieuDeLEcriture = [&] { ecrireFichier(nom, autre); };
+        bool refuse = false;
+        try {
+            fichiers::creerExclusif(nom, nouveau);
+        } catch (const fichiers::DejaInscrit &e) {
+            refuse = true;
+            QVERIFY2(e.texte().contains(QStringLiteral("déjà inscrit")), qPrintable(e.texte()));
+        }
+        fichiers::auMilieuDeLEcriture = nullptr;
+        QVERIFY(refuse);
+        QCOMPARE(lireTout(nom), autre);
+    }
+    QCOMPARE(entrees(tmp.path()), (QStringList{"Noé", "Zoé"}));
 }
 
 void TestFichiers::nomDeFichierSur_data()

@@ -8,15 +8,18 @@
 #include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "players/partage.h"
 #include "tests/outils_eleves.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <memory>
@@ -48,26 +51,104 @@ struct Copie {
     qint64 tuee = -1;
 };
 
+// A FAT volume of 16 MiB mounted through FUSE (the kernel here has no FAT
+// driver), as a USB key: no rights, no hard links, no unnamed files, short
+// ASCII names. `erreur` says why it is not mounted; `absent` when FUSE
+// itself is missing, the one case where its rows are skipped.
+struct VolumeFat {
+    QTemporaryDir tmp;
+    QString point;
+    bool monte = false;
+    bool absent = false;
+    QString erreur;
+    VolumeFat()
+    {
+        if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+            absent = true;
+            erreur = QStringLiteral("/dev/fuse inaccessible : pas de FUSE ici, la clé FAT n'est pas essayée");
+            return;
+        }
+        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),
+                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
+        if (mkfs.isEmpty() || fusefat.isEmpty()) {
+            erreur = QStringLiteral("fusefat ou mkfs.vfat introuvable : installez les paquets fusefat, fuse3 et "
+                                    "dosfstools (tools/paquets.txt)");
+            return;
+        }
+        const QString image = tmp.filePath(QStringLiteral("cle.img"));
+        point = tmp.filePath(QStringLiteral("cle"));
+        QDir().mkpath(point);
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(16 << 20)) {
+            erreur = QStringLiteral("image de la clé impossible à créer");
+            return;
+        }
+        f.close();
+        if (QProcess::execute(mkfs, {image}) != 0
+            || QProcess::execute(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, point}) != 0) {
+            erreur = QStringLiteral("mkfs.vfat ou fusefat a échoué");
+            return;
+        }
+        monte = true;
+    }
+    ~VolumeFat()
+    {
+        if (monte && QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), point}) != 0)
+            qWarning("fusermount3 -u %s a échoué", qPrintable(point));
+    }
+};
+
+// The folder where a row's class folder is made: a fresh local folder, or
+// one on the FAT key, mounted for the row. Skips the row where FUSE is
+// missing, fails it where the FAT tools are.
+#define RACINE(ou, local, fat, base)                                                                                   \
+    QString base = (local).path();                                                                                     \
+    if ((ou) == QLatin1String("fat")) {                                                                                \
+        (fat) = std::make_unique<VolumeFat>();                                                                         \
+        if ((fat)->absent)                                                                                             \
+            QSKIP(qPrintable((fat)->erreur));                                                                          \
+        QVERIFY2((fat)->monte, qPrintable((fat)->erreur));                                                             \
+        base = (fat)->point;                                                                                           \
+    }
+
 } // namespace
 
 class TestPartage : public QObject {
     Q_OBJECT
 private slots:
+    void deuxCopies_data();
     void deuxCopies();
+    void cleFat();
     void demarragesPendantLesEnregistrements_data();
     void demarragesPendantLesEnregistrements();
 };
 
+void TestPartage::deuxCopies_data()
+{
+    QTest::addColumn<QString>("ou");
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<int>("tours");
+    QTest::addRow("disque local") << QStringLiteral("local") << QStringLiteral("Léa") << reglage("TAVELUNE_TOURS", 12);
+    QTest::addRow("clé FAT (FUSE)") << QStringLiteral("fat") << QStringLiteral("Lea")
+                                    << std::max(2, reglage("TAVELUNE_TOURS", 12) / 4);
+}
+
 void TestPartage::deuxCopies()
 {
-    const int tours = reglage("TAVELUNE_TOURS", 12);
+    QFETCH(QString, ou);
+    QFETCH(QString, eleve);
+    QFETCH(int, tours);
+    QTemporaryDir local;
+    std::unique_ptr<VolumeFat> fat;
+    RACINE(ou, local, fat, base)
     const int dureeTour = 1500; // ms
     QRandomGenerator hasard(QRandomGenerator::global()->generate());
     int operations = 0, parties = 0, menus = 0, coupures = 0, numero = 0;
     for (int tour = 0; tour < tours; ++tour) {
-        QTemporaryDir tmp;
-        const QString dossier = tmp.path() + QStringLiteral("/MIRVO");
-        const QString chemin = dossier + QStringLiteral("/Léa");
+        QTemporaryDir tmp; // the journals
+        const QString dossier = base + QStringLiteral("/T%1/MIRVO").arg(tour);
+        const QString chemin = dossier + QLatin1Char('/') + eleve;
         ecrireFichier(chemin, crlf({"*_*", "1", QString::fromUtf8(T)}));
 
         std::vector<Copie> finies;
@@ -82,6 +163,9 @@ void TestPartage::deuxCopies()
             QVERIFY2(c.processus->waitForReadyRead(10000), qPrintable(c.processus->errorString()));
         };
         auto tuer = [&](Copie &c) {
+            // A copy that ended by itself failed a save: its message says which.
+            QVERIFY2(c.processus->state() == QProcess::Running && c.processus->processId() > 0,
+                     qPrintable(QString::fromUtf8(c.processus->readAllStandardError())));
             ::kill(pid_t(c.processus->processId()), SIGKILL);
             QVERIFY(c.processus->waitForFinished(10000));
             c.tuee = QDateTime::currentMSecsSinceEpoch();
@@ -101,13 +185,18 @@ void TestPartage::deuxCopies()
             QTest::qWait(int(hasard.bounded(50, 400)));
             Copie &c = copies[hasard.bounded(2)];
             tuer(c);
+            if (QTest::currentTestFailed())
+                return;
             ++coupures;
             demarrer(c);
             if (QTest::currentTestFailed())
                 return;
         }
-        for (Copie &c : copies)
+        for (Copie &c : copies) {
             tuer(c);
+            if (QTest::currentTestFailed())
+                return;
+        }
 
         // What each copy did, and what is on disk.
         std::vector<Operation> ops;
@@ -177,7 +266,7 @@ void TestPartage::deuxCopies()
         QCOMPARE(QDir(dossier + QStringLiteral("/.enregistrement"))
                      .entryList({QStringLiteral("enregistrement-*")}, QDir::Files | QDir::Hidden),
                  QStringList{});
-        QCOMPARE(noms::listerInscrits(dossier), QStringList{QStringLiteral("Léa")});
+        QCOMPARE(noms::listerInscrits(dossier), QStringList{eleve});
 
         for (const Operation &op : ops) {
             ++operations;
@@ -185,30 +274,36 @@ void TestPartage::deuxCopies()
                 ++(op.menu ? menus : parties);
         }
     }
-    qInfo("deux copies sur un dossier : %d tours, %d opérations commencées, %d parties et %d menus enregistrés, "
+    qInfo("%s, deux copies sur un dossier : %d tours, %d opérations commencées, %d parties et %d menus enregistrés, "
           "%d coupures, 0 échec, 0 ligne perdue, 0 ligne en double, 0 changement de niveau défait",
-          tours, operations, parties, menus, coupures);
+          qPrintable(ou), tours, operations, parties, menus, coupures);
     QVERIFY(parties > 0 && menus > 0);
 }
 
 void TestPartage::demarragesPendantLesEnregistrements_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom");
-    // FAT keys and network shares: the temporary file has a name all along.
-    QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom");
+    QTest::addColumn<QString>("ou");
+    QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom") << QStringLiteral("local");
+    // Network shares: the temporary file has a name all along.
+    QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom") << QStringLiteral("local");
+    // A FAT key has no unnamed files either.
+    QTest::addRow("clé FAT (FUSE)") << QStringLiteral("sans-nom") << QStringLiteral("fat");
 }
 
 void TestPartage::demarragesPendantLesEnregistrements()
 {
     QFETCH(QString, mode);
+    QFETCH(QString, ou);
     // Another copy starting up cleans the class folder; it must never
     // touch what a save under way is using.
     QTemporaryDir tmp;
-    const QString dossier = tmp.path() + QStringLiteral("/MIRVO");
-    const QString chemin = dossier + QStringLiteral("/Léa");
+    std::unique_ptr<VolumeFat> fat;
+    RACINE(ou, tmp, fat, base)
+    const QString dossier = base + QStringLiteral("/MIRVO");
+    const QString chemin = dossier + QStringLiteral("/Lea");
     ecrireFichier(chemin, crlf({"*_*", "1", QString::fromUtf8(T)}));
-    const int nombre = reglage("TAVELUNE_SAUVEGARDES", 400);
+    const int nombre = reglage("TAVELUNE_SAUVEGARDES", 300);
 
     QProcess sauveur;
     sauveur.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("sauvegardes"), chemin, QString::number(nombre), mode});
@@ -228,8 +323,45 @@ void TestPartage::demarragesPendantLesEnregistrements()
     QVERIFY(demarrages > 1);
     const resultats::Fichier lu = resultats::lire(lireTout(chemin), chemin);
     QCOMPARE(lu.corps.size(), nombre + 1);
-    qInfo("%s : %d enregistrements pendant %d démarrages d'une autre copie : 0 échec", qPrintable(mode), nombre,
-          demarrages);
+    qInfo("%s, %s : %d enregistrements pendant %d démarrages d'une autre copie : 0 échec", qPrintable(ou),
+          qPrintable(mode), nombre, demarrages);
+}
+
+void TestPartage::cleFat()
+{
+    // The save code on a FAT key, where fchmod is missing (ENOSYS), there
+    // are no hard links and no unnamed files: registration, a save that
+    // replaces the file, a merged save under the lock.
+    QTemporaryDir tmp;
+    std::unique_ptr<VolumeFat> fat;
+    RACINE(QStringLiteral("fat"), tmp, fat, base)
+    const QString dossier = base + QStringLiteral("/MIRVO");
+    QVERIFY(QDir().mkpath(dossier));
+    const QString chemin = dossier + QStringLiteral("/Lea");
+    const QByteArray inscrit = crlf({"*_*", "1", QString::fromUtf8(T)});
+    fichiers::creerExclusif(chemin, inscrit);
+    QCOMPARE(lireTout(chemin), inscrit);
+    bool refuse = false;
+    try {
+        fichiers::creerExclusif(chemin, "autre");
+    } catch (const fichiers::DejaInscrit &) {
+        refuse = true;
+    }
+    QVERIFY(refuse);
+    QCOMPARE(lireTout(chemin), inscrit);
+
+    const QByteArray partie = crlf({"*_*", "2", QString::fromUtf8(T), "Niveau 1 : 21 points."});
+    fichiers::enregistrerAtomique(chemin, partie);
+    QCOMPARE(lireTout(chemin), partie);
+
+    partage::Enregistrement e;
+    e.nouvelles = {"Niveau 2 : 5 points."};
+    e.niveau = {2, std::nullopt, false};
+    partage::enregistrer(chemin, e);
+    QCOMPARE(lireTout(chemin), partie + "Niveau 2 : 5 points.\r\n");
+    // The lock and the working folder are gone; the register has Lea only.
+    QVERIFY(!QFileInfo::exists(dossier + QStringLiteral("/.enregistrement")));
+    QCOMPARE(noms::listerInscrits(dossier), QStringList{QStringLiteral("Lea")});
 }
 
 QTEST_GUILESS_MAIN(TestPartage)

@@ -39,12 +39,19 @@
 
 namespace {
 
+// The pupil's file as the welcome screen loads it, outside the lock: on a
+// file system whose rename is not atomic it may be missing or cut short for
+// a moment, and is then taken as never loaded.
 std::optional<fusion::Etat> charger(const QString &chemin)
 {
-    if (!fichiers::estFichier(chemin))
+    try {
+        if (!fichiers::estFichier(chemin))
+            return std::nullopt;
+        resultats::Fichier lu = resultats::lire(fichiers::lireFichier(chemin), chemin);
+        return fusion::Etat{lu.niveau, lu.corps};
+    } catch (const toolkit::Erreur &) {
         return std::nullopt;
-    resultats::Fichier lu = resultats::lire(fichiers::lireFichier(chemin), chemin);
-    return fusion::Etat{lu.niveau, lu.corps};
+    }
 }
 
 // Appends one line, at once: the kernel keeps it when the process is
