@@ -132,8 +132,10 @@ fusion::Etat enregistrer(const QString &chemin, const Enregistrement &e)
                 disque = fusion::Etat{lu.niveau, std::move(lu.corps)};
                 break;
             }
-            if (!e.base || attendu >= relectureMax)
-                break; // never loaded here, or truly gone
+            // Never loaded here, something else than a file in its place,
+            // or truly gone.
+            if (!e.base || QFileInfo::exists(chemin) || attendu >= relectureMax)
+                break;
         } catch (const toolkit::Erreur &) {
             if (attendu >= relectureMax)
                 throw;

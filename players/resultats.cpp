@@ -72,24 +72,26 @@ void TForm1::enregistrer()
         if (r.niveauSuivant > r.niveauJoue)
             e.niveau.passe = r.niveauJoue;
         try {
-            try {
-                partage::enregistrer(dossiers.eleves + r.eleve, e);
-            } catch (const fichiers::NonSynchronise &) {
-                // Written, yet the disk reported an error: said, not
-                // written again.
-                if (affiche)
-                    chargeinfos();
-                throw;
-            }
-            if (affiche)
-                chargeinfos();
+            partage::enregistrer(dossiers.eleves + r.eleve, e);
         } catch (const fichiers::NonSynchronise &erreur) {
+            // Written, yet the disk reported an error: said, never written
+            // again.
             echecs.append(erreur.texte());
         } catch (const toolkit::Erreur &erreur) {
             // Waits for the next save event, which tries again.
             restants.push_back(r);
             echecs.append(QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. ").arg(r.eleve)
                           + erreur.texte());
+            continue;
+        }
+        // What was written is shown; a file that cannot be read back now
+        // is said, and the game, written, does not wait again.
+        if (affiche) {
+            try {
+                chargeinfos();
+            } catch (const toolkit::Erreur &erreur) {
+                echecs.append(erreur.texte());
+            }
         }
     }
     // A game that ended meanwhile (never here) would come after these.
