@@ -41,7 +41,8 @@ bonne_reponse
 mv "$(fichier_eleve Ana)" "$TRAVAIL/Ana.gardé"
 mkdir "$(fichier_eleve Ana)"
 
-# Closing the window: the error box, and the window stays open.
+# Closing the window: the error box, then the question whether to quit all
+# the same; Return answers "Non" and the window stays open.
 fermer_fenetre
 attendre_boite 5
 texte=$(texte_boite)
@@ -50,6 +51,15 @@ contient "$texte" "Impossible d'enregistrer" || echec "boîte d'erreur inattendu
 contient "$texte" "Ana" || echec "la boîte d'erreur ne nomme pas le fichier : « $texte »"
 note "boîte d'erreur : $texte"
 fermer_boite
+question_quitter() {
+    attendre_boite 5
+    local texte
+    texte=$(texte_boite)
+    contient "$texte" "Quitter quand" || echec "pas de question avant de quitter : « $texte »"
+    contient "$texte" "Ana" || echec "la question ne nomme pas l'élève : « $texte »"
+    fermer_boite
+}
+question_quitter
 sleep 0.5
 programme_vivant || echec "le programme s'est arrêté malgré l'échec de l'enregistrement"
 xdotool search --onlyvisible --pid "$PID" --name . 2>/dev/null | grep -qx "$WIN" || echec "la fenêtre s'est fermée sans enregistrer"
@@ -59,6 +69,7 @@ menu Fichier 4
 attendre_boite 5
 contient "$(texte_boite)" "Impossible d'enregistrer" || echec "pas d'erreur au « Quitter » du menu"
 fermer_boite
+question_quitter
 sleep 0.5
 programme_vivant || echec "« Quitter » a arrêté le programme sans enregistrer"
 
