@@ -5,13 +5,14 @@
 // what a screen change brings.
 #include "toolkit/clavier.h"
 #include "app/tform1.h"
+#include "toolkit/annonces.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -52,11 +53,8 @@ protected:
             return false;
         if (objet == f_->Fini) {
             f_->BitBtn2->setFocus(Qt::OtherFocusReason);
-            // The end of a game, read out with the points.
-            f_->Fini->setAccessibleName(
-                QStringLiteral("C'est fini pour cette fois. Points : %1.").arg(f_->partie.points));
-            QAccessibleEvent alerte(f_->Fini, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alerte);
+            // The end of a game, read out once with the points.
+            f_->annoncerFin();
         } else if (objet == f_->Entree) {
             if (!f_->Entree->isAncestorOf(f_->focusWidget()))
                 f_->ComboBox1->setFocus(Qt::OtherFocusReason);
@@ -64,6 +62,27 @@ protected:
             w->setFocus(Qt::OtherFocusReason);
         }
         return false;
+    }
+
+private:
+    TForm1 *f_;
+};
+
+// At the levels where the pupil reads the abacus, Space in the answer field
+// (no character of an answer) reads the abacus rod by rod.
+class LectureDuBoulier : public QObject {
+public:
+    explicit LectureDuBoulier(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Space)
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat() && f_->partie.exercice
+            && f_->partie.exercice->boulierMontreLeNombre())
+            f_->lireLeBoulier();
+        return true;
     }
 
 private:
@@ -99,10 +118,21 @@ void TForm1::preparerClavier()
                        static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
         w->installEventFilter(suivi);
 
-    // The number to set is read out even as it comes with its label; the
+    // The number to set is named even as it comes with its label; the
     // abacus value only while shown, since at some levels it is the answer.
     Label6->setAnnonce(QStringLiteral("Nombre à placer"), true);
     Label2->setAnnonce(QStringLiteral("Valeur du boulier"));
+    annonces = new toolkit::Annonceur(centralWidget());
+    Edit1->installEventFilter(new LectureDuBoulier(this));
+    // A pupil chosen in the list is told, with the level, once the window
+    // has loaded it (as the title shows it).
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (BitBtn1->isEnabled() && Entree->isVisible())
+                annonces->dire(QStringLiteral("Tu es %1 et tu joues au niveau %2").arg(eleve.nom).arg(eleve.niveau));
+        });
+    });
+    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
 
     ComboBox1->setFocus(Qt::OtherFocusReason);
 }

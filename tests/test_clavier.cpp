@@ -159,10 +159,29 @@ QStringList lignes(const Banc &b, const QString &nom)
     return QString::fromUtf8(lireTout(b.fichierEleve(nom))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
-// Events a screen reader would be sent, recorded.
+// Events a screen reader would be sent, recorded; and what it would read out
+// of the announcer: its name each time it is shown.
 QList<std::pair<QAccessible::Event, QObject *>> evenements;
-void noterEvenement(QAccessibleEvent *e) { evenements.append({e->type(), e->object()}); }
+QStringList annonces;
+void noterEvenement(QAccessibleEvent *e)
+{
+    evenements.append({e->type(), e->object()});
+    if (e->type() == QAccessible::ObjectShow && e->object() && e->object()->objectName() == QLatin1String("annonces")) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(e->object());
+        if (i && i->role() == QAccessible::Notification)
+            annonces << i->text(QAccessible::Name);
+    }
+}
 bool annonce(QAccessible::Event type, QObject *objet) { return evenements.contains(std::pair{type, objet}); }
+// What was said since the last call, once the turn of the event loop is over.
+QStringList entendu()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QStringList dits = annonces;
+    annonces.clear();
+    return dits;
+}
 
 } // namespace
 
@@ -500,9 +519,11 @@ void TestClavier::anneauDeFocus()
 void TestClavier::lecteurDEcran()
 {
     // What a screen reader is given: names and roles, an action "press" on
-    // pictures that act as buttons, and events when the number to set, the
-    // value, the points and the end of a game change.
+    // pictures that act as buttons, beads as check boxes whose change of
+    // state is sent, and each change of the game said once through the
+    // announcer (a notification shown), never by renaming a label.
     evenements.clear();
+    annonces.clear();
     QAccessible::installUpdateHandler(noterEvenement);
     QPlatformAccessibility *plateforme = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(plateforme);
@@ -510,6 +531,7 @@ void TestClavier::lecteurDEcran()
     Banc b;
     actif(b);
     partieAuClavier(b, 1);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Nombre à placer : %1.").arg(b->partie.nombrePropose)});
 
     for (TImage *image : {b->CommenceImg, b->Image2, b->Image3}) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(image);
@@ -519,48 +541,79 @@ void TestClavier::lecteurDEcran()
         QVERIFY(i->actionInterface());
         QCOMPARE(i->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessibleInterface *bouleA =
-        QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite7")));
-    QCOMPARE(bouleA->role(), QAccessible::Button);
-    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, au repos"));
-    // "press" moves the bead as a click does.
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Panel2)->role(), QAccessible::Pane);
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Image6)->text(QAccessible::Name),
+             QStringLiteral("Les élèves de la classe"));
+    TImage *boule7 = b->findChild<TImage *>(QStringLiteral("unite7"));
+    QAccessibleInterface *bouleA = QAccessible::queryAccessibleInterface(boule7);
+    QCOMPARE(bouleA->role(), QAccessible::CheckBox);
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("1re boule du haut des unités, vaut 5"));
+    QVERIFY(bouleA->state().checkable && !bouleA->state().checked);
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("dizai3")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("3e boule du bas des dizaines, vaut 10"));
+    // "press" moves the bead as a click does: its state changes, one event,
+    // and the rod's new value is said once. No bead is renamed.
+    evenements.clear();
     bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, contre la barre"));
+    QVERIFY(bouleA->state().checked);
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("1re boule du haut des unités, vaut 5, touche la barre"));
+    QCOMPARE(evenements.count(std::pair{QAccessible::StateChanged, static_cast<QObject *>(boule7)}), 1);
+    QVERIFY(!annonce(QAccessible::NameChanged, boule7));
+    QCOMPARE(entendu(), QStringList{QStringLiteral("unités : 5.")});
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Label2)->text(QAccessible::Name),
              QStringLiteral("Valeur du boulier : 5"));
-    QVERIFY(annonce(QAccessible::NameChanged, b->Label2));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Image1)->role(), QAccessible::Graphic);
     bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // back at rest
+    QCOMPARE(entendu(), QStringList{QStringLiteral("unités : 0.")});
 
-    // A right answer: a new number to set, announced, and a point.
-    evenements.clear();
-    QAccessibleInterface *nombre = QAccessible::queryAccessibleInterface(b->Label6);
+    // A right answer: "Bravo", the point and the next number, said once
+    // together; the gauge not renamed on the way.
     const int n = b->partie.nombrePropose;
-    touches(cheminPour(n) + QStringLiteral("r"));
+    touches(cheminPour(n));
+    entendu();
+    evenements.clear();
+    touche(Qt::Key_Return);
     QVERIFY(b->partie.nombrePropose != n);
-    QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(b->partie.nombrePropose));
-    QVERIFY(annonce(QAccessible::NameChanged, b->Label6));
+    QCOMPARE(entendu(),
+             QStringList{QStringLiteral("Bravo ! Points : 1. Nombre à placer : %1.").arg(b->partie.nombrePropose)});
+    QVERIFY(!annonce(QAccessible::NameChanged, b->gauge));
     QVERIFY(
         QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
-    QVERIFY(annonce(QAccessible::NameChanged, b->gauge));
 
-    // The end of the game.
+    // Two misses, "La réponse" offered, pressed, the answer told.
+    touche(Qt::Key_Return);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Essaie encore.")});
+    touche(Qt::Key_Return);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Essaie encore. Le bouton La réponse est là.")});
+    while (nomDuFocus() != QLatin1String("Button2"))
+        touche(Qt::Key_Tab);
+    touche(Qt::Key_Space);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("La réponse : %1.").arg(b->partie.nombrePropose)});
+
+    // The end of the game, with the points, once; the end screen is no
+    // longer named with them.
     while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
-    QVERIFY(annonce(QAccessible::Alert, b->Fini));
-    QCOMPARE(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name),
-             QStringLiteral("C'est fini pour cette fois. Points : 1."));
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Fin de la partie. Points : 1.")});
+    QVERIFY(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name).isEmpty());
 
     // At a level where the abacus shows the number to read, the hidden value
-    // label does not tell it, and the beads are no buttons. "La réponse"
-    // shows the label, and its name then tells the number.
+    // label does not tell it, and the beads are no buttons. Space in the
+    // answer field reads the abacus rod by rod; "La réponse" shows the label,
+    // and its name then tells the number.
     b->eleve.niveau = 2;
     touches(QStringLiteral("rr")); // "Continuer", then the start picture
     horlogeALaMain(b);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Un nombre sur le boulier. Espace pour l'écouter.")});
     QAccessibleInterface *valeur = QAccessible::queryAccessibleInterface(b->Label2);
     QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier"));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite1")))->role(),
              QAccessible::Graphic);
+    touche(Qt::Key_Space);
+    QCOMPARE(b->Edit1->text(), QString());
+    QCOMPARE(entendu(),
+             QStringList{QStringLiteral("centaines : 0, dizaines : 0, unités : %1.").arg(b->partie.nombrePropose)});
     QTest::keyClicks(focus(), QStringLiteral("0"));
     touches(QStringLiteral("rrttr")); // two misses, then "La réponse"
     QVERIFY(b->Label2->isVisible());

@@ -17,22 +17,24 @@ QString lignes(QString texte)
     return texte;
 }
 
+// Once a box is closed, the window under it is made active again: with no
+// window manager nothing else would, and the keys and the screen reader
+// would be lost.
+void ouvrir(QMessageBox::Icon icone, QWidget *parent, const QString &texte)
+{
+    // No application title is set, so the box takes the toolkit's default
+    // caption.
+    QMessageBox boite(icone, QString(), lignes(texte), QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+    if (QWidget *fenetre = parent ? parent->window() : nullptr; fenetre && fenetre->isVisible())
+        fenetre->activateWindow();
+}
+
 class BoitesQt final : public Boites {
 public:
-    void message(QWidget *parent, const QString &texte) override
-    {
-        // No application title is set, so the box takes the toolkit's
-        // default caption.
-        QMessageBox boite(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parent);
-        boite.setTextFormat(Qt::PlainText);
-        boite.exec();
-    }
-    void erreur(QWidget *parent, const QString &texte) override
-    {
-        QMessageBox boite(QMessageBox::Critical, QString(), lignes(texte), QMessageBox::Ok, parent);
-        boite.setTextFormat(Qt::PlainText);
-        boite.exec();
-    }
+    void message(QWidget *parent, const QString &texte) override { ouvrir(QMessageBox::NoIcon, parent, texte); }
+    void erreur(QWidget *parent, const QString &texte) override { ouvrir(QMessageBox::Critical, parent, texte); }
 };
 
 BoitesQt boitesQt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/clavier.h"
 
+#include "toolkit/annonces.h"
 #include "toolkit/composants.h"
 
 #include <QAccessible>
@@ -53,15 +54,34 @@ protected:
 };
 
 // A picture as a screen reader sees it: a button with the action "press"
-// when it acts as one, a plain graphic otherwise. The role is read each time:
-// a bead is a button only while beads may be set.
+// when it acts as one (a check box for a bead), a plain graphic otherwise.
+// The role is read each time: a bead is a check box only while beads may be
+// set.
 class AccesImage : public QAccessibleWidget {
 public:
     explicit AccesImage(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override
     {
-        return image()->estBouton() ? QAccessible::Button : QAccessible::Graphic;
+        if (!image()->estBouton())
+            return QAccessible::Graphic;
+        return image()->estCaseACocher() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (image()->estBouton() && image()->estCaseACocher()) {
+            s.checkable = true;
+            s.checked = image()->estCochee();
+        }
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString texte = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && image()->estCaseACocher() && image()->estCochee())
+            texte += image()->siCochee();
+        return texte;
     }
     QStringList actionNames() const override
     {
@@ -77,10 +97,53 @@ private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
 };
 
+// A label named when asked (TLabel::nomPourLecteur), so that no event is
+// sent at each change of its caption.
+class AccesLabel : public QAccessibleWidget {
+public:
+    explicit AccesLabel(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const auto *label = static_cast<const TLabel *>(widget());
+            if (!label->accessibleName().isEmpty())
+                return label->accessibleName();
+            const QString nom = label->nomPourLecteur();
+            return nom.isEmpty() ? label->text() : nom;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// What the announcer says: a notification that a screen reader reads out
+// when it appears.
+class AccesAnnonces : public QAccessibleWidget {
+public:
+    explicit AccesAnnonces(Annonceur *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Annonceur *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
-    if (classe == QLatin1String("toolkit::TImage") && objet && objet->isWidgetType())
-        return new AccesImage(static_cast<TImage *>(objet));
+    if (!objet || !objet->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(objet);
+    if (classe == QLatin1String("toolkit::TImage"))
+        return new AccesImage(static_cast<TImage *>(w));
+    if (classe == QLatin1String("toolkit::TLabel"))
+        return new AccesLabel(static_cast<TLabel *>(w));
+    if (classe == QLatin1String("toolkit::Annonceur"))
+        return new AccesAnnonces(static_cast<Annonceur *>(w));
+    // A screen is a plain panel: no frame to announce when the focus enters.
+    if (classe == QLatin1String("toolkit::TPanel"))
+        return new QAccessibleWidget(w, QAccessible::Pane);
     return nullptr;
 }
 
