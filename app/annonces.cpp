@@ -11,6 +11,18 @@
 
 namespace {
 
+// The number to set, and the same in orange after a miss.
+const QColor marron(128, 0, 0);
+const QColor orange(251, 167, 12);
+
+void colorerNombre(QWidget *label, const QColor &couleur)
+{
+    QPalette pal = label->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(groupe, QPalette::WindowText, couleur);
+    label->setPalette(pal);
+}
+
 QString nomDeTige(int tige) { return QString::fromUtf16(tiges[std::size_t(tige)].nom); }
 
 } // namespace
@@ -19,6 +31,7 @@ void TForm1::annoncerNombre()
 {
     if (!partie.exercice)
         return;
+    colorerNombre(Label6, marron);
     if (!partie.enonce.isEmpty())
         annonces->dire(QStringLiteral("Nombre à placer : %1").arg(partie.enonce));
     else if (partie.exercice->boulierMontreLeNombre())
@@ -37,6 +50,10 @@ void TForm1::annoncerReponse(bool juste)
         return;
     }
     annonces->dire(QStringLiteral("Essaie encore"));
+    // Where the pupil sets the beads the answer field is hidden: the miss
+    // shows on the number to set.
+    if (!Edit1->isVisible())
+        colorerNombre(Label6, orange);
     if (partie.reponseOfferte())
         annonces->dire(QStringLiteral("Le bouton La réponse est là"));
 }

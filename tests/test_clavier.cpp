@@ -6,14 +6,18 @@
 #include "abacus/clavier.h"
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
+#include "toolkit/clavier.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -35,7 +39,15 @@ private slots:
     void partiesAuClavier();
     void focusApresChaqueEcran();
     void anneauDeFocus();
+    void anneauSurLesBoutons();
     void lecteurDEcran();
+    void horsDAtteinte_data();
+    void horsDAtteinte();
+    void touchesTropTot();
+    void inscrireMeneAJouer();
+    void menusAuClavier();
+    void bilanSeFermeAuClavier();
+    void erreurVueSurLeNombre();
 };
 
 namespace {
@@ -620,6 +632,179 @@ void TestClavier::lecteurDEcran()
     QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier : %1").arg(b->partie.nombrePropose));
     QAccessible::installUpdateHandler(nullptr);
     plateforme->setActive(false);
+}
+
+void TestClavier::anneauSurLesBoutons()
+{
+    // The standard buttons show the same yellow ring as the pictures when
+    // the keyboard brings the focus, and none after a click of the mouse.
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    while (b->partie.tempsEcoule < 100)
+        b->Timer2Timer();
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    const QColor jaune(255, 221, 0);
+    const QPoint surLAnneau(b->BitBtn3->width() / 2, 4);
+    QCOMPARE(QColor(b->BitBtn3->grab().toImage().pixel(surLAnneau)), jaune);
+    QVERIFY(QColor(b->BitBtn2->grab().toImage().pixel(b->BitBtn2->width() / 2, 4)) != jaune);
+    QTest::mouseClick(b->Fini, Qt::LeftButton, {}, QPoint(5, 5)); // where nothing acts
+    QVERIFY(QColor(b->BitBtn3->grab().toImage().pixel(surLAnneau)) != jaune);
+}
+
+void TestClavier::horsDAtteinte_data()
+{
+    // Tab and Shift+Tab, many times, from the first stop of a screen never
+    // reach what that screen covers.
+    QTest::addColumn<bool>("finDePartie");
+    QTest::newRow("accueil : pas le haut-parleur") << false;
+    QTest::newRow("fin de partie : pas le boulier") << true;
+}
+
+void TestClavier::horsDAtteinte()
+{
+    QFETCH(bool, finDePartie);
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    QStringList permis{"ComboBox1", "Memo1", "BitBtn1", "Edit2", "Button5", "BitBtn6"};
+    if (finDePartie) {
+        partieAuClavier(b, 1);
+        touches(QStringLiteral("be")); // a bead used, then left with the focus
+        while (b->partie.tempsEcoule < 100)
+            b->Timer2Timer();
+        // The end screen's buttons, and the loudspeaker beside it.
+        permis = QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "Image3"};
+    } else {
+        touche(Qt::Key_Down); // a pupil: "Jouer" is a stop too
+    }
+    for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 12; ++i) {
+            touche(k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(permis.contains(nomDuFocus()), qPrintable(nomDuFocus()));
+        }
+    }
+}
+
+void TestClavier::touchesTropTot()
+{
+    // Space or Return held through the end of a game: for half a second
+    // after the end screen comes, the keys that act are ignored, so the
+    // pupil sees the end screen before "Continuer" can be pressed. The
+    // clock of that delay is the test's.
+    qint64 maintenant = 0;
+    Banc b;
+    toolkit::horlogeDesTouches([&maintenant] { return maintenant; });
+    actif(b);
+    partieAuClavier(b, 1);
+    maintenant = 10'000;
+    while (b->partie.tempsEcoule < 100)
+        b->Timer2Timer();
+    QVERIFY(b->Fini->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    for (const qint64 apres : {qint64(0), qint64(200), toolkit::delaiApresEcranMs - 1}) {
+        maintenant = 10'000 + apres;
+        touche(Qt::Key_Return);
+        touche(Qt::Key_Space);
+        QVERIFY2(b->Fini->isVisible(), qPrintable(QString::number(apres)));
+    }
+    touche(Qt::Key_Tab); // moving is never held back
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    maintenant = 10'000 + toolkit::delaiApresEcranMs;
+    touche(Qt::Key_Return);
+    QVERIFY(!b->Fini->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    // The start picture is a new screen too.
+    touche(Qt::Key_Return);
+    QVERIFY(!b->Timer2->active());
+    maintenant += toolkit::delaiApresEcranMs;
+    touche(Qt::Key_Return);
+    QVERIFY(b->Timer2->active());
+    toolkit::horlogeDesTouches(nullptr);
+}
+
+void TestClavier::inscrireMeneAJouer()
+{
+    // A name typed, Tab to "Inscrire", Return: the focus goes to "Jouer".
+    Banc b;
+    actif(b);
+    touches(QStringLiteral("tt")); // the results, then the name ("Jouer" is greyed)
+    QCOMPARE(nomDuFocus(), QStringLiteral("Edit2"));
+    b->Edit2->selectAll();
+    QTest::keyClicks(focus(), QStringLiteral("Noa"));
+    touches(QStringLiteral("tr"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Noa"));
+    QVERIFY(b->BitBtn1->isEnabled());
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn1"));
+}
+
+void TestClavier::menusAuClavier()
+{
+    // Alt and the underlined letter opens its menu; F10 the first one.
+    Banc b;
+    actif(b);
+    const QList<std::tuple<Qt::Key, Qt::KeyboardModifiers, QMenu *>> cas{
+        {Qt::Key_F, Qt::AltModifier, b->MenuItem3},
+        {Qt::Key_D, Qt::AltModifier, b->MenuItem7},
+        {Qt::Key_I, Qt::AltModifier, b->MenuItem1},
+        {Qt::Key_F10, Qt::NoModifier, b->MenuItem3},
+    };
+    for (const auto &[k, m, menu] : cas) {
+        QTest::keyClick(&b.f(), k, m);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(b->MainMenu1, Qt::Key_Escape); // the menu bar lets go
+        actif(b);
+    }
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::bilanSeFermeAuClavier()
+{
+    // Escape and Ctrl+W close the class overview: each is a shortcut of its
+    // window, and each closes it (the window opened again gets no second
+    // pair).
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    for (const QKeySequence &fermer : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        b->MenuItem11->trigger();
+        QWidget *bilan = nullptr;
+        for (QWidget *w : b->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() && w->isVisible())
+                bilan = w;
+        }
+        QVERIFY(bilan);
+        QShortcut *raccourci = nullptr;
+        for (QShortcut *r : bilan->findChildren<QShortcut *>()) {
+            QVERIFY(r->context() == Qt::WindowShortcut);
+            if (r->key() == fermer) {
+                QVERIFY(!raccourci);
+                raccourci = r;
+            }
+        }
+        QVERIFY2(raccourci, qPrintable(fermer.toString()));
+        emit raccourci->activated();
+        QVERIFY(!bilan->isVisible());
+    }
+}
+
+void TestClavier::erreurVueSurLeNombre()
+{
+    // Where the pupil sets the beads the answer field is hidden: a miss
+    // turns the number to set orange, the next number comes in its colour.
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    const QColor marron = b->Label6->palette().color(QPalette::WindowText);
+    touche(Qt::Key_Return); // the abacus at 0: a miss
+    QCOMPARE(b->partie.essais, 1);
+    QCOMPARE(b->Label6->palette().color(QPalette::WindowText), QColor(251, 167, 12));
+    touches(cheminPour(b->partie.nombrePropose) + QStringLiteral("r"));
+    QCOMPARE(b->partie.points, 1);
+    QCOMPARE(b->Label6->palette().color(QPalette::WindowText), marron);
 }
 
 QTEST_MAIN(TestClavier)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/boites.h"
+#include "toolkit/clavier.h"
 #include "toolkit/erreurs.h"
 
 #include <QMessageBox>
@@ -26,7 +27,9 @@ void ouvrir(QMessageBox::Icon icone, QWidget *parent, const QString &texte)
     // caption.
     QMessageBox boite(icone, QString(), lignes(texte), QMessageBox::Ok, parent);
     boite.setTextFormat(Qt::PlainText);
+    nouvelEcran();
     boite.exec();
+    nouvelEcran();
     if (QWidget *fenetre = parent ? parent->window() : nullptr; fenetre && fenetre->isVisible())
         fenetre->activateWindow();
 }

@@ -7,13 +7,35 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <optional>
 
 namespace toolkit {
 namespace {
 
 bool focusVisible = false;
+
+qint64 horlogeReelle()
+{
+    static QElapsedTimer chrono;
+    if (!chrono.isValid())
+        chrono.start();
+    return chrono.elapsed();
+}
+std::function<qint64()> horloge = horlogeReelle;
+std::optional<qint64> dernierEcran;
+
+bool toucheQuiAgit(int touche)
+{
+    return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
 
 bool toucheDeClavier(int touche)
 {
@@ -39,6 +61,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::KeyPress && dernierEcran && toucheQuiAgit(static_cast<QKeyEvent *>(event)->key())
+            && horloge() - *dernierEcran < delaiApresEcranMs)
+            return true;
         bool voulu = focusVisible;
         if (event->type() == QEvent::KeyPress && toucheDeClavier(static_cast<QKeyEvent *>(event)->key()))
             voulu = true;
@@ -130,6 +155,22 @@ public:
     }
 };
 
+// The standard push button's own drawing, then the ring over it.
+class StyleAnneau : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *p, const QWidget *w) const override
+    {
+        QProxyStyle::drawControl(element, option, p, w);
+        if (element == CE_PushButton && (option->state & State_HasFocus) && focusAuClavier()) {
+            p->save();
+            dessinerAnneau(*p, QRectF(option->rect), false);
+            p->restore();
+        }
+    }
+};
+
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
     if (!objet || !objet->isWidgetType())
@@ -150,6 +191,40 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 } // namespace
 
 bool focusAuClavier() { return focusVisible; }
+
+void dessinerAnneau(QPainter &p, const QRectF &rect, bool rond)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF cadre = rect.adjusted(3.5, 3.5, -3.5, -3.5);
+    for (const auto &[couleur, epaisseur] : {std::pair{QColor(0, 0, 0), 7.0}, std::pair{QColor(255, 221, 0), 3.0}}) {
+        p.setPen(QPen(couleur, epaisseur));
+        if (rond)
+            p.drawEllipse(cadre);
+        else
+            p.drawRoundedRect(cadre, 10, 10);
+    }
+}
+
+void anneauSurBouton(QWidget *bouton)
+{
+    // One style for all the buttons, on the application's own, owned by the
+    // application.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new StyleAnneau(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    bouton->setStyle(style);
+}
+
+void nouvelEcran() { dernierEcran = horloge(); }
+
+void horlogeDesTouches(std::function<qint64()> h)
+{
+    horloge = h ? std::move(h) : horlogeReelle;
+    dernierEcran.reset();
+}
 
 void suivreLeClavier()
 {

@@ -70,19 +70,9 @@ void TImage::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, image);
     if (!bouton_ || !hasFocus() || !focusAuClavier())
         return;
-    // A thick yellow ring edged in black, seen on any ground, drawn inside the
-    // picture: around a bead it follows the bead's own edge, so the gap
-    // between the bead and the beam stays in sight.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    const QRectF cadre = QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5);
-    for (const auto &[couleur, epaisseur] : {std::pair{QColor(0, 0, 0), 7.0}, std::pair{QColor(255, 221, 0), 3.0}}) {
-        p.setPen(QPen(couleur, epaisseur));
-        if (anneauRond_)
-            p.drawEllipse(cadre);
-        else
-            p.drawRoundedRect(cadre, 10, 10);
-    }
+    // Around a bead the ring follows the bead's own edge, so the gap between
+    // the bead and the beam stays in sight.
+    dessinerAnneau(p, QRectF(rect()), anneauRond_);
 }
 
 void TImage::keyPressEvent(QKeyEvent *event)

@@ -207,6 +207,7 @@ touche Tab Return
 entendre "Qui joue ?"
 touche Down Down
 entendre "Tu es Zoé et tu joues au niveau 2."
+apres_ecran
 touche Tab Tab Return
 entendre "Écris le nombre représenté."
 attendre_boite 5
