@@ -112,13 +112,13 @@ orca_parle() { orca_vivant && [ -n "$(transcription | head -n 1)" ]; }
 attendre 90 orca_parle || echec "Orca n'a rien dit en 90 s : $(tail -n 5 "$ORCA_HOME/orca.log")"
 note "Orca est prêt : « $(transcription | head -n 1) »"
 
-# A pupil at level 1 and one at level 2. Ticks of 600 ms: a game of a
-# minute, time for the steps of level 1 even though each key waits on the
+# A pupil at level 1 and one at level 2. Ticks of 500 ms: a game of fifty
+# seconds, time for the steps of level 1 even though each key waits on the
 # screen reader (Qt hands every key to the accessibility bus first).
 mkdir -p "$TRAVAIL/$DONNEES"
 printf '*_*\r\n1\r\nTes résultats :\r\n' >"$(fichier_eleve Ana)"
 printf '*_*\r\n2\r\nTes résultats :\r\n' >"$(fichier_eleve Zoé)"
-horloge_rapide 600
+horloge_rapide 500
 marquer
 lancer
 entendre "Qui joue ?" 20
@@ -136,7 +136,9 @@ regler() {
     fi
     if [ "$k" -gt 0 ]; then
         while [ "$rang" -lt $((k + 1)) ]; do touche Down; rang=$((rang + 1)); done
-        entendre "${k}e boule du bas des unités, vaut 1"
+        local rang_dit="${k}e"
+        [ "$k" = 1 ] && rang_dit=1re
+        entendre "$rang_dit boule du bas des unités, vaut 1"
         touche space
         entendre "unités : $n"
     fi
@@ -229,5 +231,5 @@ taper "$L"
 marquer
 touche Return
 entendre "Bravo ! Points : 1."
-entendre "Un nombre sur le boulier."
+case "$ENTENDU" in *"Un nombre sur le boulier."*) ;; *) entendre "Un nombre sur le boulier." ;; esac
 note "transcription complète : $ART/orca-transcription.txt"
