@@ -20,14 +20,24 @@ QString nomBoule(int tige, int numero)
     return QLatin1String(tiges[std::size_t(tige)].prefixe) + QString::number(numero);
 }
 
-// What a screen reader says of a bead: its rod, its number and whether it
-// touches the beam.
-void nommerPourLecteur(TImage *b, int tige, EtatBoule e)
+// What a screen reader says of a bead: its place from the beam on its deck,
+// its rod and what it is worth, then whether it touches the beam, as the
+// state of a check box (checked: against the beam).
+void nommerPourLecteur(TImage *b, int tige)
 {
-    b->setAccessibleName(QStringLiteral("Boule %1 des %2, %3")
-                             .arg(b->Tag)
-                             .arg(QString::fromUtf16(tiges[std::size_t(tige)].nom),
-                                  contreLaBarre(e) ? QStringLiteral("contre la barre") : QStringLiteral("au repos")));
+    const int numero = b->Tag;
+    const bool enHaut = numero >= premiereDuHaut;
+    const int rang = enHaut ? boulesParTige + 1 - numero : numero;
+    b->setAccessibleName(QStringLiteral("%1 boule du %2 des %3, vaut %4")
+                             .arg(rang == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(rang),
+                                  enHaut ? QStringLiteral("haut") : QStringLiteral("bas"),
+                                  QString::fromUtf16(tiges[std::size_t(tige)].nom))
+                             .arg(boule(numero).valeur * tiges[std::size_t(tige)].poids));
+}
+
+void etatPourLecteur(TImage *b, EtatBoule e)
+{
+    b->setCaseACocher(contreLaBarre(e), QStringLiteral(", touche la barre"));
 }
 
 } // namespace
@@ -62,7 +72,8 @@ void TForm1::creerboules(int tige, int gauche)
         if (cliquables)
             toolkit::lier(b, &TImage::clic, this, [this, tige, i] { clicBoule(tige, i); });
         chargerImage(b, QStringLiteral("boule"));
-        nommerPourLecteur(b, tige, boulier.etat(tige, i));
+        nommerPourLecteur(b, tige);
+        etatPourLecteur(b, boulier.etat(tige, i));
         b->show();
     }
 }
@@ -72,6 +83,7 @@ void TForm1::clicBoule(int tige, int numero)
     boulier.cliquer(tige, numero);
     peindreBoulier();
     afficherValeur(boulier.valeur());
+    annoncerBoule(tige);
 }
 
 void TForm1::peindreBoulier()
@@ -87,7 +99,7 @@ void TForm1::peindreBoulier()
                 continue;
             b->Hint = indice;
             b->move(b->x(), hautDeBoule(i, e));
-            nommerPourLecteur(b, t, e);
+            etatPourLecteur(b, e);
         }
     }
     CompteursI();

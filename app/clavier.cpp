@@ -5,13 +5,20 @@
 // what a screen change brings.
 #include "toolkit/clavier.h"
 #include "app/tform1.h"
+#include "players/noms.h"
+#include "toolkit/annonces.h"
 
-#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -50,13 +57,20 @@ protected:
     {
         if (event->type() != QEvent::ShowToParent)
             return false;
+        if (objet != f_->BitBtn5)
+            toolkit::nouvelEcran();
         if (objet == f_->Fini) {
             f_->BitBtn2->setFocus(Qt::OtherFocusReason);
-            // The end of a game, read out with the points.
-            f_->Fini->setAccessibleName(
-                QStringLiteral("C'est fini pour cette fois. Points : %1.").arg(f_->partie.points));
-            QAccessibleEvent alerte(f_->Fini, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alerte);
+            // The abacus stays behind the end screen: its bead leaves the
+            // Tab order until the next abacus.
+            for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+                for (int n = 1; n <= boulesParTige; ++n) {
+                    if (toolkit::TImage *b = f_->perle(t, n))
+                        b->setFocusPolicy(Qt::NoFocus);
+                }
+            }
+            // The end of a game, read out once with the points.
+            f_->annoncerFin();
         } else if (objet == f_->Entree) {
             if (!f_->Entree->isAncestorOf(f_->focusWidget()))
                 f_->ComboBox1->setFocus(Qt::OtherFocusReason);
@@ -64,6 +78,27 @@ protected:
             w->setFocus(Qt::OtherFocusReason);
         }
         return false;
+    }
+
+private:
+    TForm1 *f_;
+};
+
+// At the levels where the pupil reads the abacus, Space in the answer field
+// (no character of an answer) reads the abacus rod by rod.
+class LectureDuBoulier : public QObject {
+public:
+    explicit LectureDuBoulier(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Space)
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat() && f_->partie.exercice
+            && f_->partie.exercice->boulierMontreLeNombre())
+            f_->lireLeBoulier();
+        return true;
     }
 
 private:
@@ -91,18 +126,66 @@ void TForm1::preparerClavier()
     Memo1->setTabChangesFocus(true);
 
     auto *entree = new EntreeSurBouton(this);
-    for (QPushButton *b : findChildren<QPushButton *>())
+    for (QPushButton *b : findChildren<QPushButton *>()) {
         b->installEventFilter(entree);
+        toolkit::anneauSurBouton(b);
+    }
 
     auto *suivi = new SuiviDesEcrans(this);
     for (QWidget *w : {static_cast<QWidget *>(Fini), static_cast<QWidget *>(Entree),
                        static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
         w->installEventFilter(suivi);
 
-    // The number to set is read out even as it comes with its label; the
+    // The number to set is named even as it comes with its label; the
     // abacus value only while shown, since at some levels it is the answer.
     Label6->setAnnonce(QStringLiteral("Nombre à placer"), true);
     Label2->setAnnonce(QStringLiteral("Valeur du boulier"));
+    annonces = new toolkit::Annonceur(centralWidget());
+    Edit1->installEventFilter(new LectureDuBoulier(this));
+    // A pupil chosen in the list is told, with the level, once the window
+    // has loaded it (as the title shows it).
+    auto direLEleve = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (BitBtn1->isEnabled() && Entree->isVisible())
+                annonces->dire(QStringLiteral("Tu es %1 et tu joues au niveau %2").arg(eleve.nom).arg(eleve.niveau));
+        });
+    };
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, direLEleve);
+    // A pupil just registered goes on to "Jouer" (these run after the
+    // registration's own handler).
+    connect(Button5, &QPushButton::clicked, this, [this, direLEleve] {
+        if (BitBtn1->isEnabled() && Entree->isVisible()) {
+            BitBtn1->setFocus(Qt::OtherFocusReason);
+            direLEleve();
+        }
+    });
+    // The list of pupils is labelled "Qui joue ?" whatever it shows: a
+    // screen reader names a combo box by its text, and reads its label
+    // first. The label is never shown: the list shows the words itself.
+    auto *quiJoue = new QLabel(QString::fromUtf16(noms::quiJoue), Entree);
+    quiJoue->setObjectName(QStringLiteral("etiquetteQuiJoue"));
+    quiJoue->setBuddy(ComboBox1);
+    quiJoue->hide();
+
+    // The menus by the keyboard: Alt and the underlined letter, or F10 for
+    // the first menu.
+    MenuItem3->setTitle(QStringLiteral("&Fichier"));
+    MenuItem7->setTitle(QStringLiteral("&Différencier"));
+    MenuItem1->setTitle(QStringLiteral("&Information"));
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { MainMenu1->setActiveAction(MenuItem3->menuAction()); });
+    // "Bilan de la classe" closes with Escape or Ctrl+W, as a window of its
+    // own (this runs once the menu's handler has opened it).
+    connect(MenuItem11, &QAction::triggered, this, [this] {
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() || w->property("fermeAuClavier").toBool())
+                continue;
+            w->setProperty("fermeAuClavier", true);
+            for (const QKeySequence &touches : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+                connect(new QShortcut(touches, w), &QShortcut::activated, w, &QWidget::close);
+        }
+    });
+    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
 
     ComboBox1->setFocus(Qt::OtherFocusReason);
 }

@@ -25,6 +25,9 @@ int lancerProgramme(QApplication &application)
         fenetre.move(zone.center() - QPoint(fenetre.width() / 2, fenetre.height() / 2));
     }
     fenetre.show();
+    // With no window manager nothing would make the window active, and a
+    // screen reader follows the active window only.
+    fenetre.activateWindow();
     return application.exec();
 }
 

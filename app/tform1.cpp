@@ -362,6 +362,7 @@ void TForm1::couvrirEcrans()
     const bool couverts = !Entree->isHidden();
     Panel2->setEnabled(!couverts);
     Fini->setEnabled(!couverts);
+    Image3->setEnabled(!couverts); // the loudspeaker, under the welcome screen too
     if (couverts) {
         if (ComboBox1->isEnabled())
             ComboBox1->setFocus();

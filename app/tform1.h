@@ -73,6 +73,9 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class JaugeLabel;
+namespace toolkit {
+class Annonceur;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -231,6 +234,17 @@ public:
 
     // The class overview.
     void MenuItem11Click();
+
+    // What a screen reader is told of the game (app/annonces.cpp): the
+    // number to set, a bead moved, right or wrong, the answer, the points,
+    // the end; and the abacus read rod by rod.
+    toolkit::Annonceur *annonces = nullptr;
+    void annoncerNombre();
+    void annoncerBoule(int tige);
+    void annoncerReponse(bool juste);
+    void annoncerSolution();
+    void annoncerFin();
+    void lireLeBoulier();
 
     // True once "Quitter", in the menu or on the end screen, has asked the
     // program to end.

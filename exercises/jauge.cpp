@@ -10,7 +10,6 @@ JaugeLabel::JaugeLabel(QWidget *parent) : toolkit::TLabel(parent, false)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 255, 255));
     setPalette(pal);
-    mettreAJourNomAccessible();
 }
 
 namespace {
@@ -43,23 +42,21 @@ void JaugeLabel::dessinerProgression(const QColor &couleur, int n)
     ticks_ = n;
     dessinee_ = true;
     score_.reset();
-    mettreAJourNomAccessible();
     update();
 }
 
 void JaugeLabel::dessinerScore(int p)
 {
     score_ = p;
-    mettreAJourNomAccessible();
     update();
 }
 
-void JaugeLabel::mettreAJourNomAccessible()
+QString JaugeLabel::nomPourLecteur() const
 {
     QString nom = QStringLiteral("Temps écoulé : %1 sur %2").arg(ticks_).arg(ticksParPartie);
     if (score_)
         nom += QStringLiteral(". Points : %1").arg(*score_);
-    setAccessibleName(nom);
+    return nom;
 }
 
 void JaugeLabel::paintEvent(QPaintEvent *)

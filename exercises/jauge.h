@@ -33,12 +33,14 @@ public:
     }
     static QFont policeDuScore();
 
+    // "Temps écoulé : n sur 100. Points : p", read when the screen reader
+    // comes to the gauge.
+    QString nomPourLecteur() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void mettreAJourNomAccessible();
-
     QColor couleur_ = QColor(0, 255, 255);
     int ticks_ = 0;
     bool dessinee_ = false;

@@ -66,4 +66,5 @@ void TForm1::proposer1()
             Edit1->setFocus();
     }
     Button2->hide();
+    annoncerNombre();
 }

@@ -57,6 +57,7 @@ void TForm1::verifier()
         jouerSon(QStringLiteral("bien"));
         partie.compterJuste();
         lescore(partie.points);
+        annoncerReponse(true);
         proposer1();
     } else {
         partie.compterFaux();
@@ -65,6 +66,7 @@ void TForm1::verifier()
         Edit1->setPalette(pal);
         if (partie.reponseOfferte())
             Button2->show();
+        annoncerReponse(false);
         jouerSon(QStringLiteral("encore"));
         partie.saisieBloquee = false;
     }
@@ -81,6 +83,7 @@ void TForm1::Button2Click()
     }
     Button2->hide();
     BitBtn5->show();
+    annoncerSolution();
 }
 
 void TForm1::BitBtn5Click()

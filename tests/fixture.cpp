@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fixture.h"
+#include "toolkit/clavier.h"
 
 #include "media/ressources.h"
 #include "toolkit/erreurs.h"
@@ -44,6 +45,12 @@ Banc::Banc(const std::function<void()> &avant, bool montrer) : montrer_(montrer)
     QDir::setCurrent(tmp.path());
     toolkit::installerBoites(&boites);
     media::installerLecteurSon(&sons);
+    // Keys are never too soon after a screen here: each look at the clock is
+    // the delay later (test_clavier puts its own clock to test the delay).
+    toolkit::horlogeDesTouches([] {
+        static qint64 t = 0;
+        return t += toolkit::delaiApresEcranMs;
+    });
     if (avant)
         avant();
     redemarrer();

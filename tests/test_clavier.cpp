@@ -6,14 +6,18 @@
 #include "abacus/clavier.h"
 #include "exercises/jauge.h"
 #include "tests/fixture.h"
+#include "toolkit/clavier.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -35,7 +39,15 @@ private slots:
     void partiesAuClavier();
     void focusApresChaqueEcran();
     void anneauDeFocus();
+    void anneauSurLesBoutons();
     void lecteurDEcran();
+    void horsDAtteinte_data();
+    void horsDAtteinte();
+    void touchesTropTot();
+    void inscrireMeneAJouer();
+    void menusAuClavier();
+    void bilanSeFermeAuClavier();
+    void erreurVueSurLeNombre();
 };
 
 namespace {
@@ -159,10 +171,29 @@ QStringList lignes(const Banc &b, const QString &nom)
     return QString::fromUtf8(lireTout(b.fichierEleve(nom))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
-// Events a screen reader would be sent, recorded.
+// Events a screen reader would be sent, recorded; and what it would read out
+// of the announcer: its name each time it is shown.
 QList<std::pair<QAccessible::Event, QObject *>> evenements;
-void noterEvenement(QAccessibleEvent *e) { evenements.append({e->type(), e->object()}); }
+QStringList annonces;
+void noterEvenement(QAccessibleEvent *e)
+{
+    evenements.append({e->type(), e->object()});
+    if (e->type() == QAccessible::ObjectShow && e->object() && e->object()->objectName() == QLatin1String("annonces")) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(e->object());
+        if (i && i->role() == QAccessible::Notification)
+            annonces << i->text(QAccessible::Name);
+    }
+}
 bool annonce(QAccessible::Event type, QObject *objet) { return evenements.contains(std::pair{type, objet}); }
+// What was said since the last call, once the turn of the event loop is over.
+QStringList entendu()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QStringList dits = annonces;
+    annonces.clear();
+    return dits;
+}
 
 } // namespace
 
@@ -500,9 +531,11 @@ void TestClavier::anneauDeFocus()
 void TestClavier::lecteurDEcran()
 {
     // What a screen reader is given: names and roles, an action "press" on
-    // pictures that act as buttons, and events when the number to set, the
-    // value, the points and the end of a game change.
+    // pictures that act as buttons, beads as check boxes whose change of
+    // state is sent, and each change of the game said once through the
+    // announcer (a notification shown), never by renaming a label.
     evenements.clear();
+    annonces.clear();
     QAccessible::installUpdateHandler(noterEvenement);
     QPlatformAccessibility *plateforme = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(plateforme);
@@ -510,6 +543,7 @@ void TestClavier::lecteurDEcran()
     Banc b;
     actif(b);
     partieAuClavier(b, 1);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Nombre à placer : %1.").arg(b->partie.nombrePropose)});
 
     for (TImage *image : {b->CommenceImg, b->Image2, b->Image3}) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(image);
@@ -519,54 +553,258 @@ void TestClavier::lecteurDEcran()
         QVERIFY(i->actionInterface());
         QCOMPARE(i->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessibleInterface *bouleA =
-        QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite7")));
-    QCOMPARE(bouleA->role(), QAccessible::Button);
-    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, au repos"));
-    // "press" moves the bead as a click does.
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Panel2)->role(), QAccessible::Pane);
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->Image6)->text(QAccessible::Name),
+             QStringLiteral("Les élèves de la classe"));
+    TImage *boule7 = b->findChild<TImage *>(QStringLiteral("unite7"));
+    QAccessibleInterface *bouleA = QAccessible::queryAccessibleInterface(boule7);
+    QCOMPARE(bouleA->role(), QAccessible::CheckBox);
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("1re boule du haut des unités, vaut 5"));
+    QVERIFY(bouleA->state().checkable && !bouleA->state().checked);
+    QCOMPARE(QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("dizai3")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("3e boule du bas des dizaines, vaut 10"));
+    // "press" moves the bead as a click does: its state changes, one event,
+    // and the rod's new value is said once. No bead is renamed.
+    evenements.clear();
     bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("Boule 7 des unités, contre la barre"));
+    QVERIFY(bouleA->state().checked);
+    QCOMPARE(bouleA->text(QAccessible::Name), QStringLiteral("1re boule du haut des unités, vaut 5, touche la barre"));
+    QCOMPARE(evenements.count(std::pair{QAccessible::StateChanged, static_cast<QObject *>(boule7)}), 1);
+    QVERIFY(!annonce(QAccessible::NameChanged, boule7));
+    QCOMPARE(entendu(), QStringList{QStringLiteral("unités : 5.")});
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Label2)->text(QAccessible::Name),
              QStringLiteral("Valeur du boulier : 5"));
-    QVERIFY(annonce(QAccessible::NameChanged, b->Label2));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Image1)->role(), QAccessible::Graphic);
     bouleA->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // back at rest
+    QCOMPARE(entendu(), QStringList{QStringLiteral("unités : 0.")});
 
-    // A right answer: a new number to set, announced, and a point.
-    evenements.clear();
-    QAccessibleInterface *nombre = QAccessible::queryAccessibleInterface(b->Label6);
+    // A right answer: "Bravo", the point and the next number, said once
+    // together; the gauge not renamed on the way.
     const int n = b->partie.nombrePropose;
-    touches(cheminPour(n) + QStringLiteral("r"));
+    touches(cheminPour(n));
+    entendu();
+    evenements.clear();
+    touche(Qt::Key_Return);
     QVERIFY(b->partie.nombrePropose != n);
-    QCOMPARE(nombre->text(QAccessible::Name), QStringLiteral("Nombre à placer : %1").arg(b->partie.nombrePropose));
-    QVERIFY(annonce(QAccessible::NameChanged, b->Label6));
+    QCOMPARE(entendu(),
+             QStringList{QStringLiteral("Bravo ! Points : 1. Nombre à placer : %1.").arg(b->partie.nombrePropose)});
+    QVERIFY(!annonce(QAccessible::NameChanged, b->gauge));
     QVERIFY(
         QAccessible::queryAccessibleInterface(b->gauge)->text(QAccessible::Name).endsWith(QLatin1String("Points : 1")));
-    QVERIFY(annonce(QAccessible::NameChanged, b->gauge));
 
-    // The end of the game.
+    // Two misses, "La réponse" offered, pressed, the answer told.
+    touche(Qt::Key_Return);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Essaie encore.")});
+    touche(Qt::Key_Return);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Essaie encore. Le bouton La réponse est là.")});
+    while (nomDuFocus() != QLatin1String("Button2"))
+        touche(Qt::Key_Tab);
+    touche(Qt::Key_Space);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("La réponse : %1.").arg(b->partie.nombrePropose)});
+
+    // The end of the game, with the points, once; the end screen is no
+    // longer named with them.
     while (b->partie.tempsEcoule < 100)
         b->Timer2Timer();
-    QVERIFY(annonce(QAccessible::Alert, b->Fini));
-    QCOMPARE(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name),
-             QStringLiteral("C'est fini pour cette fois. Points : 1."));
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Fin de la partie. Points : 1.")});
+    QVERIFY(QAccessible::queryAccessibleInterface(b->Fini)->text(QAccessible::Name).isEmpty());
 
     // At a level where the abacus shows the number to read, the hidden value
-    // label does not tell it, and the beads are no buttons. "La réponse"
-    // shows the label, and its name then tells the number.
+    // label does not tell it, and the beads are no buttons. Space in the
+    // answer field reads the abacus rod by rod; "La réponse" shows the label,
+    // and its name then tells the number.
     b->eleve.niveau = 2;
     touches(QStringLiteral("rr")); // "Continuer", then the start picture
     horlogeALaMain(b);
+    QCOMPARE(entendu(), QStringList{QStringLiteral("Un nombre sur le boulier. Espace pour l'écouter.")});
     QAccessibleInterface *valeur = QAccessible::queryAccessibleInterface(b->Label2);
     QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier"));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->findChild<TImage *>(QStringLiteral("unite1")))->role(),
              QAccessible::Graphic);
+    touche(Qt::Key_Space);
+    QCOMPARE(b->Edit1->text(), QString());
+    QCOMPARE(entendu(),
+             QStringList{QStringLiteral("centaines : 0, dizaines : 0, unités : %1.").arg(b->partie.nombrePropose)});
     QTest::keyClicks(focus(), QStringLiteral("0"));
     touches(QStringLiteral("rrttr")); // two misses, then "La réponse"
     QVERIFY(b->Label2->isVisible());
     QCOMPARE(valeur->text(QAccessible::Name), QStringLiteral("Valeur du boulier : %1").arg(b->partie.nombrePropose));
     QAccessible::installUpdateHandler(nullptr);
     plateforme->setActive(false);
+}
+
+void TestClavier::anneauSurLesBoutons()
+{
+    // The standard buttons show the same yellow ring as the pictures when
+    // the keyboard brings the focus, and none after a click of the mouse.
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    while (b->partie.tempsEcoule < 100)
+        b->Timer2Timer();
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    const QColor jaune(255, 221, 0);
+    const QPoint surLAnneau(b->BitBtn3->width() / 2, 4);
+    QCOMPARE(QColor(b->BitBtn3->grab().toImage().pixel(surLAnneau)), jaune);
+    QVERIFY(QColor(b->BitBtn2->grab().toImage().pixel(b->BitBtn2->width() / 2, 4)) != jaune);
+    QTest::mouseClick(b->Fini, Qt::LeftButton, {}, QPoint(5, 5)); // where nothing acts
+    QVERIFY(QColor(b->BitBtn3->grab().toImage().pixel(surLAnneau)) != jaune);
+}
+
+void TestClavier::horsDAtteinte_data()
+{
+    // Tab and Shift+Tab, many times, from the first stop of a screen never
+    // reach what that screen covers.
+    QTest::addColumn<bool>("finDePartie");
+    QTest::newRow("accueil : pas le haut-parleur") << false;
+    QTest::newRow("fin de partie : pas le boulier") << true;
+}
+
+void TestClavier::horsDAtteinte()
+{
+    QFETCH(bool, finDePartie);
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    QStringList permis{"ComboBox1", "Memo1", "BitBtn1", "Edit2", "Button5", "BitBtn6"};
+    if (finDePartie) {
+        partieAuClavier(b, 1);
+        touches(QStringLiteral("be")); // a bead used, then left with the focus
+        while (b->partie.tempsEcoule < 100)
+            b->Timer2Timer();
+        // The end screen's buttons, and the loudspeaker beside it.
+        permis = QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "Image3"};
+    } else {
+        touche(Qt::Key_Down); // a pupil: "Jouer" is a stop too
+    }
+    for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 12; ++i) {
+            touche(k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(permis.contains(nomDuFocus()), qPrintable(nomDuFocus()));
+        }
+    }
+}
+
+void TestClavier::touchesTropTot()
+{
+    // Space or Return held through the end of a game: for half a second
+    // after the end screen comes, the keys that act are ignored, so the
+    // pupil sees the end screen before "Continuer" can be pressed. The
+    // clock of that delay is the test's.
+    qint64 maintenant = 0;
+    Banc b;
+    toolkit::horlogeDesTouches([&maintenant] { return maintenant; });
+    actif(b);
+    partieAuClavier(b, 1);
+    maintenant = 10'000;
+    while (b->partie.tempsEcoule < 100)
+        b->Timer2Timer();
+    QVERIFY(b->Fini->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
+    for (const qint64 apres : {qint64(0), qint64(200), toolkit::delaiApresEcranMs - 1}) {
+        maintenant = 10'000 + apres;
+        touche(Qt::Key_Return);
+        touche(Qt::Key_Space);
+        QVERIFY2(b->Fini->isVisible(), qPrintable(QString::number(apres)));
+    }
+    touche(Qt::Key_Tab); // moving is never held back
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    maintenant = 10'000 + toolkit::delaiApresEcranMs;
+    touche(Qt::Key_Return);
+    QVERIFY(!b->Fini->isVisible());
+    QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    // The start picture is a new screen too.
+    touche(Qt::Key_Return);
+    QVERIFY(!b->Timer2->active());
+    maintenant += toolkit::delaiApresEcranMs;
+    touche(Qt::Key_Return);
+    QVERIFY(b->Timer2->active());
+    toolkit::horlogeDesTouches(nullptr);
+}
+
+void TestClavier::inscrireMeneAJouer()
+{
+    // A name typed, Tab to "Inscrire", Return: the focus goes to "Jouer".
+    Banc b;
+    actif(b);
+    touches(QStringLiteral("tt")); // the results, then the name ("Jouer" is greyed)
+    QCOMPARE(nomDuFocus(), QStringLiteral("Edit2"));
+    b->Edit2->selectAll();
+    QTest::keyClicks(focus(), QStringLiteral("Noa"));
+    touches(QStringLiteral("tr"));
+    QCOMPARE(b->eleve.nom, QStringLiteral("Noa"));
+    QVERIFY(b->BitBtn1->isEnabled());
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn1"));
+}
+
+void TestClavier::menusAuClavier()
+{
+    // Alt and the underlined letter opens its menu; F10 the first one.
+    Banc b;
+    actif(b);
+    const QList<std::tuple<Qt::Key, Qt::KeyboardModifiers, QMenu *>> cas{
+        {Qt::Key_F, Qt::AltModifier, b->MenuItem3},
+        {Qt::Key_D, Qt::AltModifier, b->MenuItem7},
+        {Qt::Key_I, Qt::AltModifier, b->MenuItem1},
+        {Qt::Key_F10, Qt::NoModifier, b->MenuItem3},
+    };
+    for (const auto &[k, m, menu] : cas) {
+        QTest::keyClick(&b.f(), k, m);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(b->MainMenu1, Qt::Key_Escape); // the menu bar lets go
+        actif(b);
+    }
+    QCOMPARE(souris->n, 0);
+}
+
+void TestClavier::bilanSeFermeAuClavier()
+{
+    // Escape and Ctrl+W close the class overview: each is a shortcut of its
+    // window, and each closes it (the window opened again gets no second
+    // pair).
+    Banc b([] { eleve("Zoé", 1); });
+    actif(b);
+    for (const QKeySequence &fermer : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        b->MenuItem11->trigger();
+        QWidget *bilan = nullptr;
+        for (QWidget *w : b->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() && w->isVisible())
+                bilan = w;
+        }
+        QVERIFY(bilan);
+        QShortcut *raccourci = nullptr;
+        for (QShortcut *r : bilan->findChildren<QShortcut *>()) {
+            QVERIFY(r->context() == Qt::WindowShortcut);
+            if (r->key() == fermer) {
+                QVERIFY(!raccourci);
+                raccourci = r;
+            }
+        }
+        QVERIFY2(raccourci, qPrintable(fermer.toString()));
+        emit raccourci->activated();
+        QVERIFY(!bilan->isVisible());
+    }
+}
+
+void TestClavier::erreurVueSurLeNombre()
+{
+    // Where the pupil sets the beads the answer field is hidden: a miss
+    // turns the number to set orange, the next number comes in its colour.
+    Banc b;
+    actif(b);
+    partieAuClavier(b, 1);
+    const QColor marron = b->Label6->palette().color(QPalette::WindowText);
+    touche(Qt::Key_Return); // the abacus at 0: a miss
+    QCOMPARE(b->partie.essais, 1);
+    QCOMPARE(b->Label6->palette().color(QPalette::WindowText), QColor(251, 167, 12));
+    touches(cheminPour(b->partie.nombrePropose) + QStringLiteral("r"));
+    QCOMPARE(b->partie.points, 1);
+    QCOMPARE(b->Label6->palette().color(QPalette::WindowText), marron);
 }
 
 QTEST_MAIN(TestClavier)

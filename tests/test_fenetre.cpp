@@ -130,7 +130,8 @@ void TestFenetre::menus()
     QStringList titres;
     for (QAction *m : menus)
         titres << m->text();
-    QCOMPARE(titres, (QStringList{"Fichier", "Différencier", "Information"}));
+    // Each with its letter for Alt (test_clavier opens them so).
+    QCOMPARE(titres, (QStringList{"&Fichier", "&Différencier", "&Information"}));
     QStringList fichier;
     for (QAction *a : b->MenuItem3->actions())
         fichier << a->text();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/boites.h"
+#include "toolkit/clavier.h"
 #include "toolkit/erreurs.h"
 
 #include <QMessageBox>
@@ -18,22 +19,31 @@ QString lignes(QString texte)
     return texte;
 }
 
+// Once a box is closed, the window under it is made active again: with no
+// window manager nothing else would, and the keys and the screen reader
+// would be lost.
+void executer(QMessageBox &boite, QWidget *parent)
+{
+    nouvelEcran();
+    boite.exec();
+    nouvelEcran();
+    if (QWidget *fenetre = parent ? parent->window() : nullptr; fenetre && fenetre->isVisible())
+        fenetre->activateWindow();
+}
+
+void ouvrir(QMessageBox::Icon icone, QWidget *parent, const QString &texte)
+{
+    // No application title is set, so the box takes the toolkit's default
+    // caption.
+    QMessageBox boite(icone, QString(), lignes(texte), QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText);
+    executer(boite, parent);
+}
+
 class BoitesQt final : public Boites {
 public:
-    void message(QWidget *parent, const QString &texte) override
-    {
-        // No application title is set, so the box takes the toolkit's
-        // default caption.
-        QMessageBox boite(QMessageBox::NoIcon, QString(), lignes(texte), QMessageBox::Ok, parent);
-        boite.setTextFormat(Qt::PlainText);
-        boite.exec();
-    }
-    void erreur(QWidget *parent, const QString &texte) override
-    {
-        QMessageBox boite(QMessageBox::Critical, QString(), lignes(texte), QMessageBox::Ok, parent);
-        boite.setTextFormat(Qt::PlainText);
-        boite.exec();
-    }
+    void message(QWidget *parent, const QString &texte) override { ouvrir(QMessageBox::NoIcon, parent, texte); }
+    void erreur(QWidget *parent, const QString &texte) override { ouvrir(QMessageBox::Critical, parent, texte); }
     bool question(QWidget *parent, const QString &texte) override
     {
         QMessageBox boite(QMessageBox::Warning, QString(), lignes(texte), QMessageBox::NoButton, parent);
@@ -43,7 +53,7 @@ public:
         // A key pressed by mistake keeps the program open.
         boite.setDefaultButton(qobject_cast<QPushButton *>(non));
         boite.setEscapeButton(non);
-        boite.exec();
+        executer(boite, parent);
         return boite.clickedButton() == oui;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "toolkit/clavier.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -21,6 +22,20 @@ void TImage::setBouton(bool bouton, bool anneauRond)
     anneauRond_ = anneauRond;
     setFocusPolicy(bouton ? Qt::TabFocus : Qt::NoFocus);
     update();
+}
+
+void TImage::setCaseACocher(bool cochee, const QString &siCochee)
+{
+    const bool change = !caseACocher_ || cochee != cochee_;
+    caseACocher_ = true;
+    cochee_ = cochee;
+    siCochee_ = siCochee;
+    if (!change || !bouton_)
+        return;
+    QAccessible::State etat;
+    etat.checked = true;
+    QAccessibleStateChangeEvent evenement(this, etat);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 void TImage::setPicture(const QPixmap &image)
@@ -55,19 +70,9 @@ void TImage::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, image);
     if (!bouton_ || !hasFocus() || !focusAuClavier())
         return;
-    // A thick yellow ring edged in black, seen on any ground, drawn inside the
-    // picture: around a bead it follows the bead's own edge, so the gap
-    // between the bead and the beam stays in sight.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    const QRectF cadre = QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5);
-    for (const auto &[couleur, epaisseur] : {std::pair{QColor(0, 0, 0), 7.0}, std::pair{QColor(255, 221, 0), 3.0}}) {
-        p.setPen(QPen(couleur, epaisseur));
-        if (anneauRond_)
-            p.drawEllipse(cadre);
-        else
-            p.drawRoundedRect(cadre, 10, 10);
-    }
+    // Around a bead the ring follows the bead's own edge, so the gap between
+    // the bead and the beam stays in sight.
+    dessinerAnneau(p, QRectF(rect()), anneauRond_);
 }
 
 void TImage::keyPressEvent(QKeyEvent *event)
@@ -119,6 +124,7 @@ void TImage::leaveEvent(QEvent *) { emit sortie(); }
 
 TLabel::TLabel(QWidget *parent, bool autoSize) : QLabel(parent), autoSize_(autoSize)
 {
+    suivreLeClavier();
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
@@ -133,34 +139,22 @@ void TLabel::setCaption(const QString &caption)
     setText(affiche);
     if (autoSize_)
         resize(sizeHint());
-    nommerPourLecteur();
 }
 
-// The toolkit tells a screen reader of each new name. A hidden label that
-// may hold the answer is named without its caption, and gets it back once
-// shown.
-void TLabel::nommerPourLecteur()
+// A hidden label that may hold the answer is named without its caption.
+QString TLabel::nomPourLecteur() const
 {
     if (intitule_.isEmpty())
-        return;
+        return {};
     if (annonceCachee_ || !isHidden())
-        setAccessibleName(intitule_ + QStringLiteral(" : ") + text());
-    else
-        setAccessibleName(intitule_);
-}
-
-bool TLabel::event(QEvent *event)
-{
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        nommerPourLecteur();
-    return QLabel::event(event);
+        return intitule_ + QStringLiteral(" : ") + text();
+    return intitule_;
 }
 
 void TLabel::setAnnonce(const QString &intitule, bool memeCachee)
 {
     intitule_ = intitule;
     annonceCachee_ = memeCachee;
-    nommerPourLecteur();
 }
 
 TShape::TShape(QWidget *parent, QColor remplissage, QColor contour)
@@ -178,6 +172,7 @@ void TShape::paintEvent(QPaintEvent *)
 
 TPanel::TPanel(QWidget *parent, QColor fond) : QFrame(parent)
 {
+    suivreLeClavier();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);

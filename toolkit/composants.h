@@ -37,6 +37,15 @@ public:
     // What a click does, without the mouse (keys, screen reader).
     void activer() { emit clic(); }
 
+    // A picture a screen reader sees as a check box while it acts as a
+    // button (a bead, checked while it touches the beam): the change of
+    // state is told to the screen reader, which reads it out on the focused
+    // one. `siCochee` ends its name while checked.
+    void setCaseACocher(bool cochee, const QString &siCochee = {});
+    bool estCaseACocher() const { return caseACocher_; }
+    bool estCochee() const { return cochee_; }
+    const QString &siCochee() const { return siCochee_; }
+
     int Tag = 0;
     QString Hint;
 
@@ -63,6 +72,9 @@ private:
     bool gaucheAppuye_ = false;
     bool bouton_ = false;
     bool anneauRond_ = false;
+    bool caseACocher_ = false;
+    bool cochee_ = false;
+    QString siCochee_;
 };
 
 // A text label. With autoSize on, it takes the size of its caption at every
@@ -76,18 +88,18 @@ public:
     void setCaption(const QString &caption);
     const QString &caption() const { return caption_; }
 
-    // A label whose every new caption a screen reader announces, as
-    // "intitule : caption". Hidden, it is named by "intitule" alone (its
-    // caption may be the answer), unless memeCachee: a caption about to be
-    // shown.
+    // A label a screen reader names "intitule : caption". Hidden, it is
+    // named by "intitule" alone (its caption may be the answer), unless
+    // memeCachee: a caption about to be shown.
     void setAnnonce(const QString &intitule, bool memeCachee = false);
 
-protected:
-    bool event(QEvent *event) override;
+    // The name a screen reader reads when it comes to the label, made when
+    // asked: a label renamed at each change would only flood the screen
+    // reader with events it does not read out. Empty: the screen reader's
+    // own (the text).
+    virtual QString nomPourLecteur() const;
 
 private:
-    void nommerPourLecteur();
-
     QString caption_;
     QString intitule_;
     bool annonceCachee_ = false;

@@ -4,19 +4,28 @@
 
     atspi.py PID NUMBER
         Finds the application of that process on the bus and checks that the
-        21 beads, the start, validate and loudspeaker pictures are push
-        buttons with their names, and that the number to set is a label
-        named "Nombre à placer : NUMBER". Then presses bead 7 of the units
-        through the bus, as a screen reader's user does, and checks that its
-        name tells it is now against the beam. Prints what it found and exits
-        1 on the first mismatch.
+        21 beads are check boxes named by deck, rod and worth, the start,
+        validate and loudspeaker pictures push buttons with their names, and
+        that the number to set is a label named "Nombre à placer : NUMBER".
+        Then presses the units' upper bead next to the beam through the bus,
+        as a screen reader's user does, and checks that it is now checked
+        and its name tells it touches the beam. Prints what it found and
+        exits 1 on the first mismatch.
 """
 import sys
 import time
 
 import pyatspi
 
-TIGES = {"unite": "unités", "dizai": "dizaines", "centa": "centaines"}
+TIGES = {"unités": 1, "dizaines": 10, "centaines": 100}
+
+
+def nom_de_boule(numero, tige):
+    """Beads 1 to 5 are the lower deck from the beam, 7 and 6 the upper."""
+    haut = numero >= 6
+    rang = 8 - numero if haut else numero
+    rang = "1re" if rang == 1 else f"{rang}e"
+    return f"{rang} boule du {'haut' if haut else 'bas'} des {tige}, vaut {(5 if haut else 1) * TIGES[tige]}"
 
 
 def application(pid):
@@ -50,9 +59,9 @@ def main():
 
     attendus = {("push button", "Commencer"), ("push button", "Valider"),
                 ("push button", "Écouter la consigne"), ("label", f"Nombre à placer : {nombre}")}
-    for tige in TIGES.values():
+    for tige in TIGES:
         for n in range(1, 8):
-            attendus.add(("push button", f"Boule {n} des {tige}, au repos"))
+            attendus.add(("check box", nom_de_boule(n, tige)))
     manquants = sorted(attendus - vus)
     if manquants:
         for role, nom in sorted(vus):
@@ -60,7 +69,7 @@ def main():
         sys.exit(f"ÉCHEC : absents du bus : {manquants}")
     print(f"{len(attendus)} noms et rôles attendus trouvés parmi {len(trouves)} objets")
 
-    boule = next(o for role, nom, o in trouves if nom == "Boule 7 des unités, au repos")
+    boule = next(o for role, nom, o in trouves if nom == nom_de_boule(7, "unités"))
     action = boule.queryAction()
     # Qt gives the action's name capitalised, "Press".
     noms = [action.getName(i).lower() for i in range(action.nActions)]
@@ -68,11 +77,12 @@ def main():
         sys.exit(f"ÉCHEC : la boule n'offre pas l'action « press » ({noms})")
     action.doAction(noms.index("press"))
     fin = time.time() + 5
-    while boule.name != "Boule 7 des unités, contre la barre":
+    touche = nom_de_boule(7, "unités") + ", touche la barre"
+    while boule.name != touche or not boule.getState().contains(pyatspi.STATE_CHECKED):
         if time.time() > fin:
             sys.exit(f"ÉCHEC : après « press », la boule s'appelle « {boule.name} »")
         time.sleep(0.1)
-    print("« press » par le bus a descendu la boule 7 des unités contre la barre")
+    print("« press » par le bus a descendu la boule haute des unités contre la barre")
 
 
 if __name__ == "__main__":

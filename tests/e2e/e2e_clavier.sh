@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game with the keyboard alone, with real key presses and not one
 # click: a pupil registers (Tab to the name field, the name typed, Tab,
-# Return), starts level 1 with Return, sets each number read on the screen
-# with the arrows and Space on the units rod, validates with Return until
-# the gauge turns red (the box that ends the game would take the keys of an
-# answer under way), and at the end of the game leaves by Tab to "Quitter"
+# Return), starts level 1 with Return (the registration leaves the focus on
+# "Jouer"), sets each number read on the screen with the arrows and Space
+# on the units rod, validates with Return until the gauge turns red (the
+# box that ends the game would take the keys of an answer under way), and
+# at the end of the game leaves by Tab to "Quitter"
 # and Return. The game is played on the fast clock; the points the gauge
 # shows at the end are those of the pupil's file.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -22,8 +23,8 @@ touche Tab Tab
 taper "$ELEVE"
 touche Tab Return
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 1."
-# Back to "Jouer", now enabled.
-touche shift+Tab shift+Tab Return
+# The registration brings the focus to "Jouer", now enabled.
+touche Return
 boite_attendue "Place correctement les boules du boulier" 5
 sleep 0.3
 touche Return # the start picture holds the focus

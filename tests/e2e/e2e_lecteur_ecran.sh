@@ -3,7 +3,8 @@
 # The program as a screen reader sees it: a private session bus with the
 # accessibility bus, the program started with its accessibility always on,
 # a game begun with the keyboard, then the objects read and one bead
-# pressed through the bus (atspi.py).
+# pressed through the bus (atspi.py). What a screen reader then says is
+# checked with Orca itself in e2e_orca.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 for outil in dbus-daemon /usr/libexec/at-spi-bus-launcher; do

@@ -517,7 +517,13 @@ fermer_boite() {
     xdotool key Return
     boite_partie() { ! xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -qx "$id"; }
     attendre 5 boite_partie || echec "la boîte de message ne se ferme pas"
+    apres_ecran
 }
+
+# apres_ecran: the program ignores Space and Return for half a second after
+# a box or a new screen (a child holding a key must not skip a screen): the
+# pupil's next key comes after that.
+apres_ecran() { sleep 0.6; }
 
 # boite_attendue TEXT [SECONDS]: a box saying TEXT comes up; it is closed.
 # TEXT is matched loosely (OCR): lower case, no spaces.
