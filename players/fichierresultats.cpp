@@ -68,11 +68,53 @@ Contenu decouper(const QByteArray &contenu)
     if (lignes.size() < 2)
         return c;
     c.ligneNiveau = QString::fromUtf8(lignes[1]);
-    if (int niveau = 0; toolkit::essayerLireEntier(*c.ligneNiveau, niveau))
-        c.niveau = niveau;
+    c.niveau = lireNiveau(*c.ligneNiveau);
     lignes.remove(0, 2);
     c.corps = std::move(lignes);
     return c;
+}
+
+std::optional<int> lireNiveau(const QString &ligne)
+{
+    if (int niveau = 0; toolkit::essayerLireEntier(ligne, niveau))
+        return niveau;
+    return std::nullopt;
+}
+
+Decoupeur::Decoupeur(qsizetype longueurMax, Rappel rappel) : longueurMax_(longueurMax), rappel_(std::move(rappel))
+{
+    ligne_.reserve(longueurMax_);
+}
+
+void Decoupeur::ajouter(QByteArrayView morceau)
+{
+    // CR, LF and CR LF each end a line, as lireLignesOctets splits them; a
+    // CR LF may straddle two pieces.
+    for (const char c : morceau) {
+        if (apresCR_) {
+            apresCR_ = false;
+            if (c == '\n')
+                continue;
+        }
+        if (c == '\n' || c == '\r') {
+            rappel_(ligne_, coupee_);
+            ligne_.resize(0);
+            coupee_ = false;
+            apresCR_ = c == '\r';
+        } else if (ligne_.size() < longueurMax_) {
+            ligne_.append(c);
+        } else {
+            coupee_ = true;
+        }
+    }
+}
+
+void Decoupeur::finir()
+{
+    if (!ligne_.isEmpty() || coupee_)
+        rappel_(ligne_, coupee_);
+    ligne_.resize(0);
+    coupee_ = false;
 }
 
 Fichier lire(const QByteArray &contenu, const QString &chemin)

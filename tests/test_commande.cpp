@@ -61,7 +61,7 @@ void TestCommande::commande_data()
                                << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("-v") << false << QStringList{"-v"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("--bilan .csv") << true << QStringList{"--bilan", "classe.csv"} << 0
-                                  << "Bilan de 8 élève(s) écrit dans « classe.csv »."
+                                  << "Bilan de 8 élèves écrit dans «\u00A0classe.csv\u00A0»."
                                   << "";
     QTest::addRow("--bilan=.pdf") << true << QStringList{"--bilan=classe.pdf"} << 0 << "classe.pdf"
                                   << "";
@@ -75,6 +75,21 @@ void TestCommande::commande_data()
                                       << "Argument inattendu : « b.csv ».";
     QTest::addRow("pas de dossier d'élèves") << false << QStringList{"--bilan", "classe.csv"} << 1 << ""
                                              << "Aucun dossier d'élèves ici";
+    QTest::addRow("--eleve") << true << QStringList{"--bilan", "fiche.pdf", "--eleve", "Noé"} << 0
+                             << "Fiche de Noé écrite dans «\u00A0fiche.pdf\u00A0»."
+                             << "";
+    QTest::addRow("--eleve sans --bilan") << true << QStringList{"--eleve", "Noé"} << 2 << ""
+                                          << "--eleve va avec --bilan FICHIER.pdf";
+    QTest::addRow("--eleve en CSV") << true << QStringList{"--bilan", "f.csv", "--eleve", "Noé"} << 2 << ""
+                                    << "La fiche d'un élève s'écrit dans un fichier .pdf";
+    QTest::addRow("--eleve sans nom") << true << QStringList{"--bilan", "f.pdf", "--eleve"} << 2 << ""
+                                      << "Il manque le nom de l'élève après --eleve.";
+    QTest::addRow("élève inconnu") << true << QStringList{"--bilan", "f.pdf", "--eleve", "Personne"} << 1 << ""
+                                   << "Aucun élève nommé «\u00A0Personne\u00A0» dans";
+    QTest::addRow("dans le dossier des élèves") << true << QStringList{"--bilan", "Eleves/MIRVO/bilan.csv"} << 1 << ""
+                                                << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
+    QTest::addRow("sur un élève") << true << QStringList{"--bilan", "Eleves/MIRVO/Noé.pdf", "--eleve", "Noé"} << 1 << ""
+                                  << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
     QTest::addRow("dossier du fichier absent") << true << QStringList{"--bilan", "absent/classe.pdf"} << 1 << ""
                                                << "Impossible d'enregistrer le fichier « absent/classe.pdf »";
 }
@@ -99,6 +114,8 @@ void TestCommande::commande()
     // file other than the one asked for.
     if (!classe)
         QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/Eleves")));
+    else
+        QCOMPARE(QDir(tmp.path() + QStringLiteral("/Eleves/MIRVO")).entryList(QDir::Files).size(), 8);
 }
 
 void TestCommande::bilanPdf()
