@@ -154,10 +154,10 @@ QString Fiche::besoinDAide() const
 {
     if (!lisible() || toutReussi())
         return {};
-    // Games of 0 points are not written: no game may also be games that
-    // all scored nothing.
+    // Games of 0 points are not written: no game is a pupil who never
+    // played or whose games all scored nothing, which the words cover both.
     if (parties.isEmpty())
-        return QStringLiteral("n'a pas encore joué (ou 0 point à chaque partie)");
+        return QStringLiteral("n'a pas encore marqué de point");
     const int niveauEnCours = parties.last().niveau;
     qsizetype serie = 0;
     for (qsizetype i = parties.size() - 1; i >= 0; --i) {

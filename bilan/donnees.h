@@ -65,7 +65,8 @@ struct Fiche {
     std::optional<int> meilleurScore() const;
     int reussies() const;
     // Why the pupil may need help, in French ("3 parties au niveau 5 sans le
-    // réussir"), or nothing: no game recorded yet, or the last games are at
+    // réussir", "n'a pas encore marqué de point"), or nothing: no game
+    // recorded yet, or the last games are at
     // least partiesSansReussiteAvantAide in a row at one level, none passed
     // and the last three not each better than the one before.
     QString besoinDAide() const;

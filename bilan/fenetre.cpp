@@ -140,7 +140,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fondDuProgramme);
     setPalette(pal);
-    resize(1000, 780);
+    resize(1200, 820);
 
     auto *colonne = new QVBoxLayout(this);
     // Which folder is read: a teacher with several classes sees which one.

@@ -84,13 +84,13 @@ inline QByteArray csvDeLaClasse()
            "'=2+3;1;1;1;7;7;0;;"
            + d(0)
            + ";\r\n"
-             "adam;1;0;;;;0;n'a pas encore joué (ou 0 point à chaque partie);"
+             "adam;1;0;;;;0;n'a pas encore marqué de point;"
            + d(7)
            + ";\r\n"
              "Léa Martin;4;4;3;21;25;3;;"
            + d(1)
            + ";\r\n"
-             "Max;30;0;;;;0;n'a pas encore joué (ou 0 point à chaque partie);"
+             "Max;30;0;;;;0;n'a pas encore marqué de point;"
            + d(2)
            + ";\r\n"
              "Noé;5;4;5;19;23;1;3 parties au niveau 5 sans le réussir;"

@@ -16,13 +16,18 @@
 #include "toolkit/erreurs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,6 +95,7 @@ private slots:
     void ficheDeLEleve();
     void fenetreSansBlocage();
     void fenetreTextesDesFichiers();
+    void dialogueAjouteLExtension();
 };
 
 void TestBilan::classe_data()
@@ -224,7 +230,7 @@ void TestBilan::csv()
     bilan::Bilan classe;
     classe.eleves = {negatif};
     const QByteArray ligne = bilan::contenuCsv(classe).split('\n').value(1);
-    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;n'a pas encore joué (ou 0 point à chaque partie);;\r"));
+    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;n'a pas encore marqué de point;;\r"));
 }
 
 void TestBilan::celluleCsv_data()
@@ -526,7 +532,7 @@ void TestBilan::aide_data()
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QStringList>("parties");
     QTest::addColumn<QString>("raison");
-    QTest::addRow("n'a jamais joué") << 1 << QStringList{} << "n'a pas encore joué (ou 0 point à chaque partie)";
+    QTest::addRow("n'a jamais joué") << 1 << QStringList{} << "n'a pas encore marqué de point";
     QTest::addRow("bloqué") << 5 << QStringList{"19", "15", "12"} << "3 parties au niveau 5 sans le réussir";
     QTest::addRow("en progrès") << 5 << QStringList{"10", "15", "20"} << "";
     QTest::addRow("en progrès puis retombé")
@@ -698,8 +704,8 @@ void TestBilan::francais()
     QCOMPARE(bilan::resumeDeLaClasse(classe), QStringLiteral("10\u202F003 élèves, dont 1 au fichier abîmé."));
     QCOMPARE(bilan::colonnes[3].texte(classe.eleves[5]), QStringLiteral("niveau 1\u00A0: 1 point"));
     QCOMPARE(bilan::texteAide(classe, 1),
-             QStringLiteral("Ont peut-être besoin d'aide\u00A0: É0 (niveau 2, 0 partie\u00A0: n'a pas encore joué (ou "
-                            "0 point à chaque partie)) et 1 autre."));
+             QStringLiteral("Ont peut-être besoin d'aide\u00A0: É0 (niveau 2, 0 partie\u00A0: n'a pas encore marqué "
+                            "de point) et 1 autre."));
     QCOMPARE(bilan::texteAide(classe, 0), QStringLiteral("Ont peut-être besoin d'aide\u00A0: 2 élèves."));
     QCOMPARE(bilan::accord(0, QStringLiteral("élève"), QStringLiteral("élèves")), QStringLiteral("0 élève"));
     QCOMPARE(bilan::sensDuNiveau(5),
@@ -881,6 +887,39 @@ void TestBilan::fenetreTextesDesFichiers()
     QVERIFY(b.boites.erreurs.first().startsWith(QStringLiteral("Le bilan ne peut pas s'écrire dans le dossier")));
     QVERIFY(!QFile::exists(choix.reponse));
     toolkit::installerChoixFichier(nullptr);
+}
+
+void TestBilan::dialogueAjouteLExtension()
+{
+    // "rapport" typed in the real save dialog over an existing
+    // "rapport.csv": the dialog asks before replacing it, and gives the name
+    // with its extension.
+    QTemporaryDir tmp;
+    ecrireFichier(tmp.path() + QStringLiteral("/rapport.csv"), "ancien");
+    for (const auto reponse : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialogue)
+                return;
+            QTimer::singleShot(0, [&] {
+                if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = boite->text();
+                    boite->button(reponse)->click();
+                }
+            });
+            dialogue->selectFile(QStringLiteral("rapport"));
+            static_cast<QDialog *>(dialogue)->accept(); // as the Save button does
+            if (dialogue->isVisible())
+                dialogue->reject(); // "No": the dialog stays open until cancelled
+        });
+        const QString chemin = toolkit::choixFichier().fichierAEcrire(nullptr, QStringLiteral("Exporter"),
+                                                                      tmp.path() + QStringLiteral("/Bilan.csv"),
+                                                                      QStringLiteral("Fichiers pour tableur (*.csv)"));
+        QVERIFY2(question.contains(QStringLiteral("rapport.csv")), qPrintable(question));
+        QCOMPARE(chemin, reponse == QMessageBox::Yes ? tmp.path() + QStringLiteral("/rapport.csv") : QString());
+    }
+    QCOMPARE(lireTout(tmp.path() + QStringLiteral("/rapport.csv")), QByteArray("ancien"));
 }
 
 QTEST_MAIN(TestBilan)
