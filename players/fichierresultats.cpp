@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace resultats {
 
 namespace {
@@ -90,22 +92,29 @@ void Decoupeur::ajouter(QByteArrayView morceau)
 {
     // CR, LF and CR LF each end a line, as lireLignesOctets splits them; a
     // CR LF may straddle two pieces.
-    for (const char c : morceau) {
+    const char *p = morceau.data();
+    const char *const fin = p + morceau.size();
+    while (p < fin) {
         if (apresCR_) {
             apresCR_ = false;
-            if (c == '\n')
+            if (*p == '\n') {
+                ++p;
                 continue;
+            }
         }
-        if (c == '\n' || c == '\r') {
-            rappel_(ligne_, coupee_);
-            ligne_.resize(0);
-            coupee_ = false;
-            apresCR_ = c == '\r';
-        } else if (ligne_.size() < longueurMax_) {
-            ligne_.append(c);
-        } else {
-            coupee_ = true;
-        }
+        const char *q = p;
+        while (q < fin && *q != '\n' && *q != '\r')
+            ++q;
+        const qsizetype place = std::max<qsizetype>(0, longueurMax_ - ligne_.size());
+        ligne_.append(p, std::min<qsizetype>(q - p, place));
+        coupee_ = coupee_ || q - p > place;
+        if (q == fin)
+            return;
+        rappel_(ligne_, coupee_);
+        ligne_.resize(0);
+        coupee_ = false;
+        apresCR_ = *q == '\r';
+        p = q + 1;
     }
 }
 

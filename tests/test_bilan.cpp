@@ -800,9 +800,8 @@ void TestBilan::ficheDeLEleve()
 
 void TestBilan::fenetreSansBlocage()
 {
-    // 10,000 pupils, one of them a 200 MB file, while a game runs: the menu
-    // returns at once, the game's clock ticks while they load, progress
-    // shows, then the table.
+    // 10,000 pupils while a game runs: the menu returns at once, the game's
+    // clock ticks while they load, progress shows, then the table.
     Banc b([] {
         QVERIFY(QDir().mkpath(QStringLiteral("Eleves/MIRVO")));
         for (int i = 0; i < 10000; ++i)
