@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace bilan {
 
 namespace {
@@ -240,6 +242,18 @@ FenetreBilan::~FenetreBilan()
         arret_->store(true);
         lecteur_->disconnect(this);
     }
+    // A report being written is finished by its thread, which holds its own
+    // copy of the overview.
+    if (ecrivain_)
+        ecrivain_->disconnect(this);
+}
+
+void FenetreBilan::activerBoutons()
+{
+    const bool libre = !enLecture() && !enEcriture();
+    boutonPdf->setEnabled(libre);
+    boutonCsv->setEnabled(libre);
+    boutonFiche->setEnabled(libre && ficheCourante() != nullptr);
 }
 
 void FenetreBilan::relire()
@@ -257,8 +271,6 @@ void FenetreBilan::relire()
     resume->setText(QStringLiteral("Lecture des fichiers des élèves…"));
     avancement->setRange(0, 0);
     avancement->show();
-    for (QPushButton *bouton : {boutonPdf, boutonCsv, boutonFiche})
-        bouton->setEnabled(false);
     // Read on a thread of its own: the window, and a game with its clock,
     // go on meanwhile.
     lecteur_ = QThread::create([dossierLu = dossierEleves_, lu = lu_, lus = lus_, total = total_, arret = arret_] {
@@ -282,6 +294,7 @@ void FenetreBilan::relire()
         });
     }
     suivi_->start();
+    activerBoutons();
     lecteur_->start(QThread::LowPriority);
 }
 
@@ -292,9 +305,8 @@ void FenetreBilan::finirLecture()
     bilan_ = std::move(*lu_);
     lu_.reset();
     avancement->hide();
-    for (QPushButton *bouton : {boutonPdf, boutonCsv, boutonFiche})
-        bouton->setEnabled(true);
     remplir();
+    activerBoutons();
     if (relireEncore_) {
         relireEncore_ = false;
         relire();
@@ -333,7 +345,7 @@ const Fiche *FenetreBilan::ficheCourante() const
 void FenetreBilan::montrerEleveCourant()
 {
     const Fiche *fiche = ficheCourante();
-    boutonFiche->setEnabled(fiche != nullptr && !enLecture());
+    activerBoutons();
     if (!fiche) {
         titreProgression->setText(bilan_.dossierAbsent ? QString() : QStringLiteral("Aucun élève dans le dossier."));
         progression->montrer(Fiche{});
@@ -370,9 +382,30 @@ void FenetreBilan::exporter(const QString &titre, const QString &nomPropose, con
     const QString chemin = cheminAEcrire(titre, nomPropose, filtre, extension);
     if (chemin.isEmpty())
         return;
-    etatExport->clear();
-    enregistrerBilan(chemin, bilan_); // an error leaves here and is shown in the error box
-    etatExport->setText(QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin)));
+    // Written on a thread of its own from a copy of the overview (shared,
+    // not copied, until one side changes it): ten thousand charts take
+    // seconds, and a game's clock goes on meanwhile.
+    etatExport->setText(QStringLiteral("Écriture de «\u00A0%1\u00A0»…").arg(QDir::toNativeSeparators(chemin)));
+    auto erreur = std::make_shared<std::optional<QString>>();
+    ecrivain_ = QThread::create([chemin, copie = bilan_, erreur] {
+        try {
+            enregistrerBilan(chemin, copie);
+        } catch (const toolkit::Erreur &e) {
+            *erreur = e.texte();
+        }
+    });
+    ecrivain_->setObjectName(QStringLiteral("écriture du bilan"));
+    QObject::connect(ecrivain_, &QThread::finished, ecrivain_, &QObject::deleteLater);
+    toolkit::lier(ecrivain_, &QThread::finished, this, [this, chemin, erreur] {
+        ecrivain_ = nullptr;
+        activerBoutons();
+        etatExport->clear();
+        if (*erreur)
+            throw toolkit::Erreur(**erreur); // shown in the error box
+        etatExport->setText(QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin)));
+    });
+    activerBoutons();
+    ecrivain_->start(QThread::LowPriority);
 }
 
 void FenetreBilan::enregistrerFiche()

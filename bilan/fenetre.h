@@ -84,6 +84,8 @@ public:
     // (a game and its clock) goes on.
     void relire();
     bool enLecture() const { return lecteur_ != nullptr; }
+    // A report being written, in the background too.
+    bool enEcriture() const { return ecrivain_ != nullptr; }
     const Bilan &donnees() const { return bilan_; }
 
     // The buttons' work, through the standard file dialog.
@@ -125,6 +127,8 @@ private:
     std::shared_ptr<std::atomic<bool>> arret_;
     QTimer *suivi_ = nullptr;
     bool relireEncore_ = false;
+    QThread *ecrivain_ = nullptr;
+    void activerBoutons();
 };
 
 } // namespace bilan

@@ -428,6 +428,7 @@ void TestBilan::exportsDeLaFenetre()
     // The CSV, to a name given without its extension.
     choix.reponse = b.dossier() + QStringLiteral("/classe");
     QTest::mouseClick(fenetre->boutonCsv, Qt::LeftButton);
+    QTRY_VERIFY(!fenetre->enEcriture());
     QCOMPARE(choix.titres.last(), QStringLiteral("Exporter le bilan pour un tableur"));
     QCOMPARE(lireTout(choix.reponse + QStringLiteral(".csv")), csvDeLaClasse());
     QVERIFY(fenetre->etatExport->text().contains(QStringLiteral("classe.csv")));
@@ -435,17 +436,20 @@ void TestBilan::exportsDeLaFenetre()
     // The PDF.
     choix.reponse = b.dossier() + QStringLiteral("/classe.PDF");
     QTest::mouseClick(fenetre->boutonPdf, Qt::LeftButton);
+    QTRY_VERIFY(!fenetre->enEcriture());
     QCOMPARE(pagesDuPdf(choix.reponse), 3);
     QVERIFY(texteDuPdf(choix.reponse).contains(QStringLiteral("Léa Martin")));
 
     // Cancelled: nothing written, nothing said.
     choix.reponse.clear();
     QTest::mouseClick(fenetre->boutonCsv, Qt::LeftButton);
+    QTRY_VERIFY(!fenetre->enEcriture());
     QVERIFY(b.boites.erreurs.isEmpty());
 
     // A folder that does not exist: a French error, no file.
     choix.reponse = b.dossier() + QStringLiteral("/absent/classe.csv");
     QTest::mouseClick(fenetre->boutonCsv, Qt::LeftButton);
+    QTRY_VERIFY(!fenetre->enEcriture());
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY2(b.boites.erreurs.first().startsWith(QStringLiteral("Impossible d'enregistrer le fichier")),
              qPrintable(b.boites.erreurs.first()));
@@ -833,6 +837,24 @@ void TestBilan::fenetreSansBlocage()
     QVERIFY(fenetre->avancement->isHidden());
     QVERIFY(fenetre->boutonCsv->isEnabled());
     QVERIFY(fenetre->resume->text().startsWith(QStringLiteral("10\u202F001 élèves")));
+    // A report is written in the background too (a PDF of 10,000 charts
+    // takes seconds): the game's clock ticks meanwhile, the buttons wait.
+    ChoixImpose choix;
+    toolkit::installerChoixFichier(&choix);
+    choix.reponse = b.dossier() + QStringLiteral("/classe.csv");
+    QTest::mouseClick(fenetre->boutonCsv, Qt::LeftButton);
+    QVERIFY(fenetre->enEcriture());
+    QVERIFY(!fenetre->boutonPdf->isEnabled());
+    const int avantEcriture = b->partie.tempsEcoule;
+    b.horloge->avancer(1);
+    QCOMPARE(b->partie.tempsEcoule, avantEcriture + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenetre->enEcriture(), 60000);
+    toolkit::installerChoixFichier(nullptr);
+    QVERIFY(b.boites.erreurs.isEmpty());
+    QVERIFY(fenetre->etatExport->text().startsWith(QStringLiteral("Enregistré dans")));
+    QVERIFY(fenetre->boutonPdf->isEnabled());
+    QCOMPARE(lireTout(choix.reponse).count('\n'), 10002);
+
     // Closed while reading: nothing left behind that would touch it.
     fenetre->relire();
     QVERIFY(fenetre->enLecture());
@@ -882,6 +904,7 @@ void TestBilan::fenetreTextesDesFichiers()
     // Into the pupils' folder: a French error, nothing written there.
     choix.reponse = b.dossier() + QStringLiteral("/Eleves/MIRVO/bilan.csv");
     QTest::mouseClick(fenetre->boutonCsv, Qt::LeftButton);
+    QTRY_VERIFY(!fenetre->enEcriture());
     QCOMPARE(b.boites.erreurs.size(), 1);
     QVERIFY(b.boites.erreurs.first().startsWith(QStringLiteral("Le bilan ne peut pas s'écrire dans le dossier")));
     QVERIFY(!QFile::exists(choix.reponse));
