@@ -62,7 +62,7 @@ QString derniere(const Fiche &fiche)
 QVariant cleDerniere(const Fiche &fiche, int)
 {
     if (const auto partie = derniereLisible(fiche))
-        return qint64(partie->niveau) * 100000 + partie->points;
+        return qint64(partie->niveau) * 10000000000 + partie->points; // points have at most 9 digits
     return rien;
 }
 std::optional<qint64> niveauDerniere(const Fiche &fiche)
