@@ -42,6 +42,7 @@ private slots:
     void commande();
     void bilanPdf();
     void bilanCsv();
+    void ficheEleve();
 };
 
 void TestCommande::commande_data()
@@ -147,6 +148,25 @@ void TestCommande::bilanCsv()
     QFile lu(csv);
     QVERIFY(lu.open(QIODevice::ReadOnly));
     QCOMPARE(lu.readAll(), csvDeLaClasse());
+}
+
+void TestCommande::ficheEleve()
+{
+    // One pupil's page for the parents: that pupil, no other, the name typed
+    // in the other Unicode form ("e" and an accent) found all the same.
+    QTemporaryDir tmp;
+    QVERIFY(copierLaClasse(tmp.path() + QStringLiteral("/Eleves/MIRVO")));
+    const QString decompose = QStringLiteral("Le\u0301a Martin");
+    const Resultat r = lancer(
+        tmp.path(), {QStringLiteral("--bilan"), QStringLiteral("Léa.pdf"), QStringLiteral("--eleve"), decompose});
+    QCOMPARE(r.code, 0);
+    const QString pdf = tmp.path() + QStringLiteral("/Léa.pdf");
+    QCOMPARE(pagesDuPdf(pdf), 1);
+    const QString texte = texteDuPdf(pdf);
+    QVERIFY(texte.contains(QStringLiteral("Léa Martin")));
+    QVERIFY(texte.contains(QStringLiteral("Niveau actuel : 4")));
+    for (const char *autre : {"=2+3", "adam", "Max", "Noé", "Tom", "vide", "Zoé"})
+        QVERIFY2(!texte.contains(QString::fromUtf8(autre)), autre);
 }
 
 QTEST_MAIN(TestCommande)
