@@ -3,7 +3,9 @@
 
 #include "bilan/donnees.h"
 #include "bilan/export.h"
+#include "bilan/tableau.h"
 #include "players/eleve.h"
+#include "players/noms.h"
 #include "toolkit/erreurs.h"
 
 #include <QCommandLineParser>
@@ -24,12 +26,15 @@ struct OptionDuProgramme {
     const char *description;
 };
 
-constexpr std::array<OptionDuProgramme, 3> optionsDuProgramme{{
+constexpr std::array<OptionDuProgramme, 4> optionsDuProgramme{{
     {"h", "help", "", "Affiche cette aide."},
     {"v", "version", "", "Affiche la version du programme."},
     {"", "bilan", "FICHIER",
      "Écrit le bilan de la classe dans FICHIER, en PDF ou pour un tableur (CSV) selon son extension "
      "(.pdf ou .csv), sans ouvrir de fenêtre."},
+    {"", "eleve", "NOM",
+     "Avec --bilan FICHIER.pdf : écrit la fiche d'un seul élève, NOM, pour ses parents (aucun autre élève n'y "
+     "figure)."},
 }};
 
 // The toolkit's own options, for the window: Qt reads them itself.
@@ -92,6 +97,8 @@ Commande analyserCommande(const QStringList &arguments)
         // Qt's own messages are in English: say it again in French.
         if (!analyseur.unknownOptionNames().isEmpty())
             return erreur(QStringLiteral("Option inconnue : %1.").arg(analyseur.unknownOptionNames().first()));
+        if (arguments.endsWith(QStringLiteral("--eleve")) || arguments.endsWith(QStringLiteral("-eleve")))
+            return erreur(QStringLiteral("Il manque le nom de l'élève après --eleve."));
         if (arguments.contains(QStringLiteral("--bilan")) || arguments.contains(QStringLiteral("-bilan")))
             return erreur(QStringLiteral("Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
         return erreur(QStringLiteral("La ligne de commande n'est pas comprise."));
@@ -115,6 +122,18 @@ Commande analyserCommande(const QStringList &arguments)
                               .arg(fichiers.first()));
         commande.action = Commande::Action::Bilan;
         commande.fichier = fichiers.first();
+    }
+    if (analyseur.isSet(QStringLiteral("eleve"))) {
+        const QStringList eleves = analyseur.values(QStringLiteral("eleve"));
+        if (commande.action != Commande::Action::Bilan)
+            return erreur(QStringLiteral("--eleve va avec --bilan FICHIER.pdf : "
+                                         "tavelune --bilan FICHIER.pdf --eleve NOM."));
+        if (eleves.size() > 1)
+            return erreur(QStringLiteral("Un seul élève à la fois après --eleve."));
+        if (bilan::formatDuFichier(commande.fichier) != bilan::Format::Pdf)
+            return erreur(QStringLiteral("La fiche d'un élève s'écrit dans un fichier .pdf, pas dans « %1 ».")
+                              .arg(commande.fichier));
+        commande.eleve = eleves.first();
     }
     return commande;
 }
@@ -150,25 +169,40 @@ QString texteAide()
 
 QString texteVersion() { return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION)); }
 
-int ecrireBilanSansFenetre(const QString &fichier)
+int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve)
 {
     const QString dossier = Dossiers::courants().eleves;
     if (!QFileInfo(dossier).isDir()) {
-        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici : « %1 » n'existe pas. Lancez la commande dans le "
-                                      "dossier d'où Tavelune est lancé.\n")
+        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici\u00A0: «\u00A0%1\u00A0» n'existe pas. Lancez la "
+                                      "commande dans le dossier d'où Tavelune est lancé.\n")
                            .arg(QDir::toNativeSeparators(QDir(dossier).absolutePath())));
         return 1;
     }
-    const bilan::Bilan donnees = bilan::lireBilan(dossier);
     try {
+        if (!eleve.isEmpty()) {
+            // The pupil as listed, the name typed in either Unicode form.
+            for (const noms::FichierEleve &f : noms::listerFichiersEleves(dossier)) {
+                if (f.nom == eleve || f.nom.normalized(QString::NormalizationForm_C) == noms::formeInscrite(eleve)) {
+                    const bilan::Fiche fiche = bilan::lireFiche(dossier, f);
+                    bilan::enregistrerFiche(fichier, fiche, dossier);
+                    ecrire(stdout, QStringLiteral("Fiche de %1 écrite dans «\u00A0%2\u00A0».\n")
+                                       .arg(fiche.nom, QDir::toNativeSeparators(fichier)));
+                    return 0;
+                }
+            }
+            ecrire(stderr, QStringLiteral("Aucun élève nommé «\u00A0%1\u00A0» dans «\u00A0%2\u00A0».\n")
+                               .arg(eleve, QDir::toNativeSeparators(QDir(dossier).absolutePath())));
+            return 1;
+        }
+        const bilan::Bilan donnees = bilan::lireBilan(dossier);
         bilan::enregistrerBilan(fichier, donnees);
+        ecrire(stdout, QStringLiteral("Bilan de %1 écrit dans «\u00A0%2\u00A0».\n")
+                           .arg(bilan::accord(donnees.eleves.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                                QDir::toNativeSeparators(fichier)));
     } catch (const toolkit::Erreur &e) {
         ecrire(stderr, e.texte() + QLatin1Char('\n'));
         return 1;
     }
-    ecrire(stdout, QStringLiteral("Bilan de %1 élève(s) écrit dans « %2 ».\n")
-                       .arg(donnees.eleves.size())
-                       .arg(QDir::toNativeSeparators(fichier)));
     return 0;
 }
 

@@ -11,6 +11,7 @@ struct Commande {
     enum class Action { Fenetre, Aide, Version, Bilan, Erreur };
     Action action = Action::Fenetre;
     QString fichier; // the report to write, for Bilan
+    QString eleve;   // with --eleve: one pupil's page instead of the class's
     QString erreur;  // a French sentence, for Erreur
 };
 
@@ -25,6 +26,7 @@ QString texteVersion();
 // to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
 // code; messages go to standard output and errors to standard error, in
 // French.
-int ecrireBilanSansFenetre(const QString &fichier);
+// With `eleve`, writes that pupil's page alone (a PDF).
+int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve = {});
 
 } // namespace tavelune

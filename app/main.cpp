@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
         // The report is painted without a window, so without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
-        return tavelune::ecrireBilanSansFenetre(commande.fichier);
+        return tavelune::ecrireBilanSansFenetre(commande.fichier, commande.eleve);
     }
     case tavelune::Commande::Action::Fenetre: break;
     }

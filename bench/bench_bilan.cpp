@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What "Bilan de la classe" costs on a big folder: 1,000 pupils with 200
-// games each. Measured, in turns within each round so that a busy machine
-// weighs on all alike: the floor (only reading the 1,000 files, which no
+// What "Bilan de la classe" costs on a big folder: 1,000 then 10,000 pupils
+// with 200 games each. Measured, in turns within each round so that a busy
+// machine weighs on all alike: the floor (only reading the files, which no
 // overview can avoid), reading and summing up the folder, opening the window
-// until it has painted, and writing the CSV and the PDF. Prints the median,
-// the minimum and the maximum of each, the median's ratio to the floor, and
-// the median processor time (on a shared machine the clock also counts the
-// others' work).
+// until the table shows (read in the background), and writing the CSV and
+// the PDF. Prints the median, the minimum and the maximum of each, the
+// median's ratio to the floor, and the median processor time (on a shared
+// machine the clock also counts the others' work).
+//
+// With --memoire-2go: the peak memory of reading a folder of 1,000 pupils
+// that also holds a 2 GB file (sparse: it takes no room on the disk), and of
+// writing its CSV and PDF, beside the same folder without it.
 #include "bilan/donnees.h"
 #include "bilan/export.h"
 #include "bilan/fenetre.h"
@@ -23,15 +27,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-constexpr int nombreEleves = 1000;
 constexpr int partiesParEleve = 200;
-constexpr int tours = 15;
 
 QString nomEleve(int i)
 {
@@ -40,7 +44,7 @@ QString nomEleve(int i)
     return QString::fromUtf8(prenoms[i % 10]) + QStringLiteral(" N%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-bool preparerClasse(const QString &dossier)
+bool preparerClasse(const QString &dossier, int nombreEleves)
 {
     QDir().mkpath(dossier + QStringLiteral("/Param"));
     for (int i = 0; i < nombreEleves; ++i) {
@@ -67,11 +71,11 @@ double mediane(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-int mesurer()
+int mesurer(int nombreEleves, int tours)
 {
     QTemporaryDir tmp;
     const QString dossier = tmp.path() + QStringLiteral("/Eleves/MIRVO");
-    if (!preparerClasse(dossier)) {
+    if (!preparerClasse(dossier, nombreEleves)) {
         std::fprintf(stderr, "Impossible de préparer le dossier de mesure.\n");
         return 1;
     }
@@ -80,7 +84,7 @@ int mesurer()
     qsizetype octetsPdf = 0;
     qsizetype rangees = 0;
     std::vector<Mesure> mesures{
-        {"plancher : lire les 1 000 fichiers",
+        {"plancher : lire les fichiers",
          [&] {
              octetsLus = 0;
              for (const QString &nom : noms::listerInscrits(dossier)) {
@@ -99,6 +103,8 @@ int mesurer()
          [&] {
              bilan::FenetreBilan fenetre(dossier);
              fenetre.show();
+             while (fenetre.enLecture())
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
              QCoreApplication::processEvents();
              rangees = fenetre.donnees().eleves.size();
          },
@@ -138,15 +144,69 @@ int mesurer()
                     *std::min_element(m.ms.begin(), m.ms.end()), *std::max_element(m.ms.begin(), m.ms.end()),
                     mediane(m.ms) / plancher, mediane(m.cpu));
     }
-    std::printf("PDF : %.1f Mo\n", double(octetsPdf) / 1e6);
+    std::printf("PDF : %.1f Mo\n\n", double(octetsPdf) / 1e6);
     return 0;
+}
+
+// The process's peak resident memory so far, in megabytes.
+double memoireCrete()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+int mesurerMemoire(bool avecFilm)
+{
+    QTemporaryDir tmp;
+    const QString dossier = tmp.path() + QStringLiteral("/Eleves/MIRVO");
+    if (!preparerClasse(dossier, 1000))
+        return 1;
+    if (avecFilm) {
+        QFile film(dossier + QStringLiteral("/film.mkv"));
+        if (!film.open(QIODevice::WriteOnly) || !film.resize(qint64(2) << 30))
+            return 1;
+    }
+    const double avant = memoireCrete();
+    QElapsedTimer chrono;
+    chrono.start();
+    const bilan::Bilan b = bilan::lireBilan(dossier);
+    const double lecture = double(chrono.nsecsElapsed()) / 1e6;
+    const double apresLecture = memoireCrete();
+    const qsizetype csv = bilan::contenuCsv(b).size();
+    const qsizetype pdf = bilan::contenuPdf(b).size();
+    std::printf("%s : %lld élèves lus en %.0f ms ; mémoire crête %.0f Mo avant, %.0f Mo après la lecture, %.0f Mo "
+                "après le CSV (%lld o) et le PDF (%lld o)\n",
+                avecFilm ? "avec un fichier de 2 Go" : "sans", qlonglong(b.eleves.size()), lecture, avant, apresLecture,
+                memoireCrete(), qlonglong(csv), qlonglong(pdf));
+    return b.eleves.size() == (avecFilm ? 1001 : 1000) ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Our own option, taken out before the benchmark library reads the
+    // others.
+    std::vector<char *> arguments(argv, argv + argc);
+    // --memoire-2go, or --memoire-sans for the same folder without the big
+    // file: one per process, as the peak counts from the process's start.
+    const auto memoire = std::find_if(arguments.begin(), arguments.end(), [](const char *a) {
+        return std::strcmp(a, "--memoire-2go") == 0 || std::strcmp(a, "--memoire-sans") == 0;
+    });
+    const int modeMemoire = memoire == arguments.end() ? 0 : std::strcmp(*memoire, "--memoire-2go") == 0 ? 2 : 1;
+    if (memoire != arguments.end())
+        arguments.erase(memoire);
+    int n = int(arguments.size());
     int code = 0;
-    executerBancs(argc, argv, [&code] { code = mesurer(); });
+    executerBancs(n, arguments.data(), [&code, modeMemoire] {
+        if (modeMemoire != 0) {
+            code = mesurerMemoire(modeMemoire == 2);
+            return;
+        }
+        code = mesurer(1000, 11);
+        if (code == 0)
+            code = mesurer(10000, 5);
+    });
     return code;
 }

@@ -64,6 +64,13 @@ for programme in "$construction"/bench/bench_*; do
 done
 [ "$trouves" -gt 0 ] || { echo "Aucun programme de mesure trouvé." >&2; exit 1; }
 
+# The class overview's peak memory on a folder holding a 2 GB file, beside
+# the same folder without it: one process each.
+echo "== bench_bilan : mémoire crête"
+for mode in --memoire-sans --memoire-2go; do
+    QT_QPA_PLATFORM=offscreen "$construction/bench/bench_bilan" "$mode"
+done
+
 echo "== démarrage"
 depart=$SECONDS
 TAVELUNE_BENCH_TABLE="$resultats/demarrage.tsv" "$racine/bench/startup.sh" 12

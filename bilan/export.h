@@ -26,13 +26,21 @@ QByteArray contenuCsv(const Bilan &bilan);
 // chart, several per page, every page numbered with the folder and the date.
 QByteArray contenuPdf(const Bilan &bilan);
 
+// One pupil's page for the parents, A4 (more pages when the games need
+// them): that pupil's name, level and what it means, chart, games and levels
+// passed, and no one else's.
+QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date);
+
 enum class Format { Pdf, Csv };
 // The format a file name asks for, by its extension (.pdf, .csv, any case).
 std::optional<Format> formatDuFichier(const QString &chemin);
 
 // Writes the report to `chemin` in the format of its extension; the old file
 // stays whole until the new one is complete. Raises toolkit::Erreur with a
-// French sentence on failure.
+// French sentence on failure, and when `chemin` is a symbolic link or lies
+// in the pupils' folder (where it would pass for a pupil).
 void enregistrerBilan(const QString &chemin, const Bilan &bilan);
+// The same for one pupil's page, a PDF.
+void enregistrerFiche(const QString &chemin, const Fiche &fiche, const QString &dossierEleves);
 
 } // namespace bilan

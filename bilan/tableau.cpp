@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bilan/tableau.h"
 
+#include <QLocale>
+
 namespace bilan {
 
 namespace {
@@ -14,6 +16,13 @@ using Nombre = std::optional<qint64> (*)(const Fiche &fiche);
 
 template <Nombre nombre>
 QString texteDuNombre(const Fiche &fiche)
+{
+    const auto n = nombre(fiche);
+    return n ? nombreEnFrancais(*n) : QString();
+}
+
+template <Nombre nombre>
+QString nombreBrut(const Fiche &fiche)
 {
     const auto n = nombre(fiche);
     return n ? QString::number(*n) : QString();
@@ -36,18 +45,24 @@ QString nom(const Fiche &fiche) { return fiche.nom; }
 QVariant rangDuNom(const Fiche &, int rang) { return rang; }
 
 std::optional<qint64> niveau(const Fiche &fiche) { return siLisible(fiche, fiche.niveau); }
+QString texteNiveau(const Fiche &fiche)
+{
+    return fiche.toutReussi() ? QStringLiteral("tous réussis") : texteDuNombre<niveau>(fiche);
+}
 std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.parties.size()); }
 
 QString derniere(const Fiche &fiche)
 {
     if (const auto partie = derniereLisible(fiche))
-        return QStringLiteral("niveau %1 : %2 points").arg(partie->niveau).arg(partie->points);
+        return QStringLiteral("niveau %1\u00A0: %2")
+            .arg(partie->niveau)
+            .arg(accord(partie->points, QStringLiteral("point"), QStringLiteral("points")));
     return {};
 }
 QVariant cleDerniere(const Fiche &fiche, int)
 {
     if (const auto partie = derniereLisible(fiche))
-        return qint64(partie->niveau) * 100000 + partie->points;
+        return qint64(partie->niveau) * 10000000000 + partie->points; // points have at most 9 digits
     return rien;
 }
 std::optional<qint64> niveauDerniere(const Fiche &fiche)
@@ -61,8 +76,8 @@ std::optional<qint64> pointsDerniere(const Fiche &fiche)
     return partie ? std::optional<qint64>(partie->points) : std::nullopt;
 }
 // A spreadsheet computes with the level and the points apart.
-constexpr ColonneCsv csvDerniere[]{{u"Dernière partie : niveau", texteDuNombre<niveauDerniere>},
-                                   {u"Dernière partie : points", texteDuNombre<pointsDerniere>}};
+constexpr ColonneCsv csvDerniere[]{{u"Dernière partie : niveau", nombreBrut<niveauDerniere>},
+                                   {u"Dernière partie : points", nombreBrut<pointsDerniere>}};
 
 std::optional<qint64> meilleurScore(const Fiche &fiche)
 {
@@ -72,6 +87,7 @@ std::optional<qint64> meilleurScore(const Fiche &fiche)
 std::optional<qint64> reussies(const Fiche &fiche) { return siLisible(fiche, fiche.reussies()); }
 
 QString modification(const Fiche &fiche) { return dateEnFrancais(fiche.modification); }
+QString modificationIso(const Fiche &fiche) { return dateIso(fiche.modification); }
 QVariant cleModification(const Fiche &fiche, int)
 {
     return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
@@ -80,18 +96,24 @@ QVariant cleModification(const Fiche &fiche, int)
 QString remarque(const Fiche &fiche) { return fiche.remarque(); }
 QVariant cleRemarque(const Fiche &fiche, int) { return fiche.remarque(); }
 
+QString aide(const Fiche &fiche) { return fiche.besoinDAide(); }
+// Those who may need help first when sorted from the top down: the reason,
+// empty for the others.
+QVariant cleAide(const Fiche &fiche, int) { return fiche.besoinDAide(); }
+
 // The PDF's widths are parts of the page's width and add up to 1.
 // clang-format off
 constexpr Colonne tableDesColonnes[]{
-    // title                   PDF   text            cell                          sort key                    CSV
-    {u"Élève",                 0.16, Texte::Fichier, nom,                          rangDuNom},
-    {u"Niveau",                0.06, Texte::Propre,  texteDuNombre<niveau>,        cleDuNombre<niveau>},
-    {u"Parties",               0.07, Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>},
-    {u"Dernière partie",       0.15, Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
-    {u"Meilleur score",        0.08, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>},
-    {u"Parties réussies",      0.08, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>},
-    {u"Dernière modification", 0.13, Texte::Propre,  modification,                 cleModification},
-    {u"Remarque",              0.27, Texte::Long,    remarque,                     cleRemarque},
+    // title                PDF   text            cell                          sort key                    CSV          raw
+    {u"Élève",              0.12, Texte::Fichier, nom,                          rangDuNom},
+    {u"Niveau",             0.05, Texte::Propre,  texteNiveau,                  cleDuNombre<niveau>,        {},          nombreBrut<niveau>},
+    {u"Parties",            0.05, Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>,       {},          nombreBrut<parties>},
+    {u"Dernière partie",    0.14, Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
+    {u"Meilleur score",     0.06, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>, {},          nombreBrut<meilleurScore>},
+    {u"Parties réussies",   0.06, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>,      {},          nombreBrut<reussies>},
+    {u"Besoin d'aide",      0.16, Texte::Phrase,  aide,                         cleAide},
+    {u"Fichier modifié le", 0.13, Texte::Propre,  modification,                 cleModification,            {},          modificationIso},
+    {u"Remarque",           0.23, Texte::Long,    remarque,                     cleRemarque},
 };
 // clang-format on
 static_assert(
@@ -107,14 +129,40 @@ static_assert(
 
 const std::span<const Colonne> colonnes = tableDesColonnes;
 
+QString accord(qint64 n, const QString &singulier, const QString &pluriel)
+{
+    return nombreEnFrancais(n) + QLatin1Char(' ') + (n > 1 || n < -1 ? pluriel : singulier);
+}
+
+QString nombreEnFrancais(qint64 n) { return QLocale(QLocale::French).toString(n); }
+
 QString resumeDeLaClasse(const Bilan &bilan)
 {
-    const qsizetype n = bilan.eleves.size();
-    QString texte = n == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(n);
-    if (const int illisibles = bilan.illisibles())
-        texte += QStringLiteral(", dont %1 dont le fichier ne peut pas être lu").arg(illisibles);
+    if (bilan.dossierAbsent)
+        return QStringLiteral("Le dossier des élèves n'existe pas (ou plus)\u00A0: aucun élève à montrer.");
+    QString texte = accord(bilan.eleves.size(), QStringLiteral("élève"), QStringLiteral("élèves"));
+    QStringList dont;
+    const auto compter = [&bilan](EtatFiche etat) {
+        return std::count_if(bilan.eleves.begin(), bilan.eleves.end(),
+                             [etat](const Fiche &f) { return f.etat == etat; });
+    };
+    if (const qint64 abimes = compter(EtatFiche::Abime))
+        dont << nombreEnFrancais(abimes)
+                    + (abimes > 1 ? QStringLiteral(" aux fichiers abîmés") : QStringLiteral(" au fichier abîmé"));
+    if (const qint64 illisibles = compter(EtatFiche::Illisible))
+        dont << nombreEnFrancais(illisibles)
+                    + (illisibles > 1 ? QStringLiteral(" aux fichiers illisibles")
+                                      : QStringLiteral(" au fichier illisible"));
     if (bilan.horsNiveaux > 0)
-        texte += QStringLiteral(", %1 à un niveau hors de 1 à %2").arg(bilan.horsNiveaux).arg(niveauxAffiches);
+        dont << QStringLiteral("%1 à un niveau hors de 1 à %2")
+                    .arg(nombreEnFrancais(bilan.horsNiveaux))
+                    .arg(niveauToutReussi);
+    if (bilan.toutReussi > 0)
+        dont << QStringLiteral("%1 %2 tous les niveaux")
+                    .arg(nombreEnFrancais(bilan.toutReussi),
+                         bilan.toutReussi > 1 ? QStringLiteral("ont réussi") : QStringLiteral("a réussi"));
+    if (!dont.isEmpty())
+        texte += QStringLiteral(", dont ") + dont.join(QStringLiteral(", "));
     return texte + QLatin1Char('.');
 }
 
@@ -122,32 +170,64 @@ QString texteAide(const Bilan &bilan, qsizetype nomsMax)
 {
     if (bilan.aAider.isEmpty())
         return QStringLiteral("Aucun élève ne semble avoir besoin d'aide.");
-    QString noms = bilan.aAider.mid(0, nomsMax).join(QStringLiteral(", "));
-    if (bilan.aAider.size() > nomsMax)
-        noms += QStringLiteral(" et %1 autres").arg(bilan.aAider.size() - nomsMax);
-    return QStringLiteral(
-               "Ont peut-être besoin d'aide (%1 parties ou plus de suite au même niveau sans le réussir) : %2.")
-        .arg(partiesSansReussiteAvantAide)
-        .arg(noms);
+    QStringList noms;
+    for (qsizetype i = 0; i < std::min(nomsMax, bilan.aAider.size()); ++i) {
+        const Fiche &f = bilan.eleves[bilan.aAider[i]];
+        noms << QStringLiteral("%1 (niveau %2, %3\u00A0: %4)")
+                    .arg(f.nom, nombreEnFrancais(f.niveau),
+                         accord(f.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                         f.besoinDAide());
+    }
+    QString texte = noms.join(QStringLiteral(", "));
+    if (const qsizetype autres = bilan.aAider.size() - noms.size(); autres > 0 && noms.isEmpty())
+        texte = accord(autres, QStringLiteral("élève"), QStringLiteral("élèves"));
+    else if (autres > 0)
+        texte += QStringLiteral(" et ") + accord(autres, QStringLiteral("autre"), QStringLiteral("autres"));
+    return (bilan.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0: ")
+                                    : QStringLiteral("A peut-être besoin d'aide\u00A0: "))
+           + texte + QLatin1Char('.');
 }
 
 QString titreProgression(const Fiche &fiche)
 {
     if (!fiche.lisible())
         return fiche.nom;
-    // French puts 0 and 1 in the singular: "1 partie, 0 réussie".
-    const auto accord = [](qsizetype n, const QString &mot) {
-        return QString::number(n) + QLatin1Char(' ') + mot + (n > 1 ? QStringLiteral("s") : QString());
-    };
+    const QString niveau = fiche.toutReussi() ? QStringLiteral("tous les niveaux réussis")
+                                              : QStringLiteral("niveau ") + nombreEnFrancais(fiche.niveau);
     // One pass of arg(): a "%3" in a pupil's name stays as typed.
-    return QStringLiteral("%1 — niveau %2 — %3, %4")
-        .arg(fiche.nom, QString::number(fiche.niveau), accord(fiche.parties.size(), QStringLiteral("partie")),
-             accord(fiche.reussies(), QStringLiteral("réussie")));
+    return QStringLiteral("%1 — %2 — %3, %4")
+        .arg(fiche.nom, niveau, accord(fiche.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+             accord(fiche.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")));
+}
+
+QString sensDuNiveau(int niveau)
+{
+    if (niveau == niveauToutReussi)
+        return QStringLiteral("Tous les niveaux sont réussis.");
+    if (niveau < 1 || niveau > nombreDeNiveaux)
+        return QStringLiteral("Ce niveau n'existe pas (les niveaux vont de 1 à %1).").arg(nombreDeNiveaux);
+    const Niveau &n = ligneDuNiveau(niveau);
+    const QString tache = n.type == TypeExercice::Placer
+                              ? QStringLiteral("placer sur le boulier un nombre écrit en chiffres")
+                              : QStringLiteral("lire le nombre montré par le boulier");
+    return QStringLiteral("Niveau %1 sur %2\u00A0: %3, de %4 à %5, %6.")
+        .arg(niveau)
+        .arg(nombreDeNiveaux)
+        .arg(tache)
+        .arg(borneMinDesNiveaux)
+        .arg(nombreEnFrancais(n.borneMax))
+        .arg(n.valeurVisible ? QStringLiteral("la valeur du boulier étant affichée")
+                             : QStringLiteral("sans voir la valeur du boulier"));
 }
 
 QString dateEnFrancais(const QDateTime &date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
+}
+
+QString dateIso(const QDateTime &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
 }
 
 } // namespace bilan

@@ -28,6 +28,8 @@ enum class Texte {
     Long,    // text from the file that may run long (a remark): through
              // celluleCsv; it wraps over a few lines in the PDF and shows
              // whole in the window's tool tip, where other cells are cut
+    Phrase,  // our own sentence (a reason): written as it is in the CSV,
+             // wrapped in the PDF and whole in the tool tip as a Long one
 };
 
 struct Colonne {
@@ -40,8 +42,11 @@ struct Colonne {
     // is the pupil's place on the welcome screen.
     QVariant (*cleDeTri)(const Fiche &fiche, int rang);
     // The columns the CSV writes for this one; none: one, `titre` over
-    // `texte`.
+    // `texte`, or over `brut` when there is one.
     std::span<const ColonneCsv> csv{};
+    // A number or a date as a spreadsheet reads it whatever its language:
+    // no thousands separator, dates in ISO 8601.
+    QString (*brut)(const Fiche &fiche) = nullptr;
 };
 
 // The columns in the order shown, the pupil's name first.
@@ -59,5 +64,14 @@ QString titreProgression(const Fiche &fiche);
 
 // Dates as a French reader writes them, 16/12/2026 08:30.
 QString dateEnFrancais(const QDateTime &date);
+// Dates in ISO 8601, 2026-12-16 08:30, as every spreadsheet reads them.
+QString dateIso(const QDateTime &date);
+// A number as a French reader writes it: 10 002.
+QString nombreEnFrancais(qint64 n);
+// "1 élève", "0 élève", "2 élèves": French puts 0 and 1 in the singular.
+QString accord(qint64 n, const QString &singulier, const QString &pluriel);
+// What a level means, in words: the numbers asked and whether the abacus
+// value is shown; every level passed for niveauToutReussi.
+QString sensDuNiveau(int niveau);
 
 } // namespace bilan

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace resultats {
 
 namespace {
@@ -68,11 +70,60 @@ Contenu decouper(const QByteArray &contenu)
     if (lignes.size() < 2)
         return c;
     c.ligneNiveau = QString::fromUtf8(lignes[1]);
-    if (int niveau = 0; toolkit::essayerLireEntier(*c.ligneNiveau, niveau))
-        c.niveau = niveau;
+    c.niveau = lireNiveau(*c.ligneNiveau);
     lignes.remove(0, 2);
     c.corps = std::move(lignes);
     return c;
+}
+
+std::optional<int> lireNiveau(const QString &ligne)
+{
+    if (int niveau = 0; toolkit::essayerLireEntier(ligne, niveau))
+        return niveau;
+    return std::nullopt;
+}
+
+Decoupeur::Decoupeur(qsizetype longueurMax, Rappel rappel) : longueurMax_(longueurMax), rappel_(std::move(rappel))
+{
+    ligne_.reserve(longueurMax_);
+}
+
+void Decoupeur::ajouter(QByteArrayView morceau)
+{
+    // CR, LF and CR LF each end a line, as lireLignesOctets splits them; a
+    // CR LF may straddle two pieces.
+    const char *p = morceau.data();
+    const char *const fin = p + morceau.size();
+    while (p < fin) {
+        if (apresCR_) {
+            apresCR_ = false;
+            if (*p == '\n') {
+                ++p;
+                continue;
+            }
+        }
+        const char *q = p;
+        while (q < fin && *q != '\n' && *q != '\r')
+            ++q;
+        const qsizetype place = std::max<qsizetype>(0, longueurMax_ - ligne_.size());
+        ligne_.append(p, std::min<qsizetype>(q - p, place));
+        coupee_ = coupee_ || q - p > place;
+        if (q == fin)
+            return;
+        rappel_(ligne_, coupee_);
+        ligne_.resize(0);
+        coupee_ = false;
+        apresCR_ = *q == '\r';
+        p = q + 1;
+    }
+}
+
+void Decoupeur::finir()
+{
+    if (!ligne_.isEmpty() || coupee_)
+        rappel_(ligne_, coupee_);
+    ligne_.resize(0);
+    coupee_ = false;
 }
 
 Fichier lire(const QByteArray &contenu, const QString &chemin)

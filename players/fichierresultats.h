@@ -4,11 +4,13 @@
 // results line a game adds and its reading, and which of its lines the
 // results box on the welcome screen can hold unchanged. No widget here.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace resultats {
@@ -24,6 +26,29 @@ struct Contenu {
 
 // Line 1 is ignored.
 Contenu decouper(const QByteArray &contenu);
+
+// Line 2 as a level: a whole number, nothing around it.
+std::optional<int> lireNiveau(const QString &ligne);
+
+// A results file read in pieces of any size, for a reader that holds only a
+// few kilobytes of it whatever its size (the class overview): the lines as
+// decouper splits them, each handed over whole up to `longueurMax` bytes and
+// cut beyond, `coupee` saying so.
+class Decoupeur {
+public:
+    using Rappel = std::function<void(QByteArrayView ligne, bool coupee)>;
+    Decoupeur(qsizetype longueurMax, Rappel rappel);
+    void ajouter(QByteArrayView morceau);
+    // The last line, when the file does not end with a line break.
+    void finir();
+
+private:
+    qsizetype longueurMax_;
+    Rappel rappel_;
+    QByteArray ligne_;
+    bool coupee_ = false;
+    bool apresCR_ = false;
+};
 
 struct Fichier {
     QString ligneNiveau;     // line 2 as read

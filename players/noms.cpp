@@ -6,6 +6,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -146,17 +149,64 @@ QString messageRefus(Refus refus)
 
 QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
 
+QList<FichierEleve> listerFichiersEleves(const QString &dossier)
+{
+    // Read with the system's own calls: Qt leaves out the names it cannot
+    // decode, and would follow the links.
+    QList<FichierEleve> eleves;
+    const QByteArray chemin = QFile::encodeName(dossier);
+    DIR *d = ::opendir(chemin.constData());
+    if (!d)
+        return eleves;
+    const int fd = ::dirfd(d);
+    while (const dirent *entree = ::readdir(d)) {
+        const QByteArray octets(entree->d_name);
+        if (octets == "." || octets == "..")
+            continue;
+        // The type without following a link; asked of the file when the
+        // folder's file system does not say.
+        bool ordinaire = entree->d_type == DT_REG;
+        if (entree->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            ordinaire = ::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode);
+        }
+        if (!ordinaire)
+            continue;
+        FichierEleve f;
+        f.octets = octets;
+        f.nom = QString::fromUtf8(octets);
+        f.nomUtf8 = f.nom.toUtf8() == octets;
+        eleves.append(std::move(f));
+    }
+    ::closedir(d);
+    struct Cle {
+        QString repliee;
+        qsizetype rang;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(eleves.size()));
+    for (qsizetype i = 0; i < eleves.size(); ++i)
+        cles.push_back({replie(eleves[i].nom), i});
+    std::sort(cles.begin(), cles.end(), [&eleves](const Cle &a, const Cle &b) {
+        const int c = a.repliee.compare(b.repliee);
+        if (c != 0)
+            return c < 0;
+        return eleves[a.rang].octets < eleves[b.rang].octets;
+    });
+    QList<FichierEleve> tries;
+    tries.reserve(eleves.size());
+    for (const Cle &cle : cles)
+        tries.append(std::move(eleves[cle.rang]));
+    return tries;
+}
+
 QStringList listerInscrits(const QString &dossier)
 {
     QStringList eleves;
-    // Regular files only, hidden ones included: a folder, a pipe or a device
-    // is no pupil.
-    const auto entrees = QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entree : entrees) {
-        if (entree.isFile())
-            eleves.append(entree.fileName());
+    for (const FichierEleve &f : listerFichiersEleves(dossier)) {
+        if (f.nomUtf8)
+            eleves.append(f.nom);
     }
-    trierNoms(eleves);
     return eleves;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 // Pupil names: which can name a file, which registration accepts, and the
 // order of the list. No widget here.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -55,8 +57,23 @@ QString messageRefus(Refus refus);
 // The form a name is registered under: Unicode NFC.
 QString formeInscrite(const QString &nom);
 
-// The pupils of a data folder: its regular files (hidden ones included, no
-// folder, pipe or device), sorted by trierNoms.
+// One pupil's file in a data folder: its name as shown (a byte that is not
+// UTF-8, from an old archive's Latin-1 name, shows as U+FFFD) and the bytes
+// of the file name, which open it whatever they are.
+struct FichierEleve {
+    QString nom;
+    QByteArray octets;
+    bool nomUtf8 = true; // false: the welcome screen cannot list it
+};
+
+// What a pupil is, for the welcome screen and the class overview alike: a
+// regular file of the data folder, hidden ones included. A folder, a pipe, a
+// device or a symbolic link (which may point anywhere, out of the class) is
+// none. Sorted by trierNoms.
+QList<FichierEleve> listerFichiersEleves(const QString &dossier);
+
+// The names of listerFichiersEleves that are UTF-8, the welcome screen's
+// list.
 QStringList listerInscrits(const QString &dossier);
 
 // Sorts names as a French reader expects: letter case and accents folded

@@ -53,7 +53,8 @@ inline QString popplerSur(const QString &outil, const QStringList &arguments)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The PDF's text, page breaks as form feeds.
+// The PDF's text, page breaks as form feeds. pdftotext gives a no-break
+// space as a plain space.
 inline QString texteDuPdf(const QString &pdf)
 {
     return popplerSur(QStringLiteral("pdftotext"),
@@ -74,32 +75,33 @@ inline int pagesDuPdf(const QString &pdf)
 inline QByteArray csvDeLaClasse()
 {
     // The files in name order, as copierLaClasse dates them: =2+3, Léa
-    // Martin, Max, Noé, Param/adam.param, Tom, Zoé, adam, vide.
-    const auto d = [](int rang) { return dateDeLaClasse(rang).toString(QStringLiteral("dd/MM/yyyy HH:mm")).toUtf8(); };
+    // Martin, Max, Noé, Param/adam.param, Tom, Zoé, adam, vide. Dates in
+    // ISO 8601, which every spreadsheet reads whatever its language.
+    const auto d = [](int rang) { return dateDeLaClasse(rang).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toUtf8(); };
     return "\xEF\xBB\xBF"
            "Élève;Niveau;Parties;Dernière partie : niveau;Dernière partie : points;Meilleur score;Parties réussies;"
-           "Dernière modification;Remarque\r\n"
-           "'=2+3;1;1;1;7;7;0;"
+           "Besoin d'aide;Fichier modifié le;Remarque\r\n"
+           "'=2+3;1;1;1;7;7;0;;"
            + d(0)
            + ";\r\n"
-             "adam;1;0;;;;0;"
+             "adam;1;0;;;;0;n'a pas encore marqué de point;"
            + d(7)
            + ";\r\n"
-             "Léa Martin;4;4;3;21;25;3;"
+             "Léa Martin;4;4;3;21;25;3;;"
            + d(1)
            + ";\r\n"
-             "Max;30;0;;;;0;"
+             "Max;30;0;;;;0;n'a pas encore marqué de point;"
            + d(2)
            + ";\r\n"
-             "Noé;5;4;5;19;23;1;"
+             "Noé;5;4;5;19;23;1;3 parties au niveau 5 sans le réussir;"
            + d(3)
            + ";\r\n"
-             "Tom;;;;;;;"
+             "Tom;;;;;;;;"
            + d(5)
-           + ";Fichier abîmé : la deuxième ligne (« deux ») devrait donner le niveau en chiffres.\r\n"
-             "vide;;;;;;;"
+           + ";Fichier abîmé\u00A0: la deuxième ligne («\u00A0deux\u00A0») devrait donner le niveau en chiffres.\r\n"
+             "vide;;;;;;;;"
            + d(8)
-           + ";Fichier abîmé : la ligne du niveau (deuxième ligne) manque.\r\n"
-             "Zoé;2;2;2;8;21;1;"
+           + ";Fichier vide.\r\n"
+             "Zoé;2;2;2;8;21;1;;"
            + d(6) + ";2 lignes qui ne sont pas des résultats ont été ignorées.\r\n";
 }

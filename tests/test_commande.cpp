@@ -42,6 +42,7 @@ private slots:
     void commande();
     void bilanPdf();
     void bilanCsv();
+    void ficheEleve();
 };
 
 void TestCommande::commande_data()
@@ -61,7 +62,7 @@ void TestCommande::commande_data()
                                << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("-v") << false << QStringList{"-v"} << 0 << QStringLiteral("Tavelune " TAVELUNE_VERSION "\n") << "";
     QTest::addRow("--bilan .csv") << true << QStringList{"--bilan", "classe.csv"} << 0
-                                  << "Bilan de 8 élève(s) écrit dans « classe.csv »."
+                                  << "Bilan de 8 élèves écrit dans «\u00A0classe.csv\u00A0»."
                                   << "";
     QTest::addRow("--bilan=.pdf") << true << QStringList{"--bilan=classe.pdf"} << 0 << "classe.pdf"
                                   << "";
@@ -75,6 +76,21 @@ void TestCommande::commande_data()
                                       << "Argument inattendu : « b.csv ».";
     QTest::addRow("pas de dossier d'élèves") << false << QStringList{"--bilan", "classe.csv"} << 1 << ""
                                              << "Aucun dossier d'élèves ici";
+    QTest::addRow("--eleve") << true << QStringList{"--bilan", "fiche.pdf", "--eleve", "Noé"} << 0
+                             << "Fiche de Noé écrite dans «\u00A0fiche.pdf\u00A0»."
+                             << "";
+    QTest::addRow("--eleve sans --bilan") << true << QStringList{"--eleve", "Noé"} << 2 << ""
+                                          << "--eleve va avec --bilan FICHIER.pdf";
+    QTest::addRow("--eleve en CSV") << true << QStringList{"--bilan", "f.csv", "--eleve", "Noé"} << 2 << ""
+                                    << "La fiche d'un élève s'écrit dans un fichier .pdf";
+    QTest::addRow("--eleve sans nom") << true << QStringList{"--bilan", "f.pdf", "--eleve"} << 2 << ""
+                                      << "Il manque le nom de l'élève après --eleve.";
+    QTest::addRow("élève inconnu") << true << QStringList{"--bilan", "f.pdf", "--eleve", "Personne"} << 1 << ""
+                                   << "Aucun élève nommé «\u00A0Personne\u00A0» dans";
+    QTest::addRow("dans le dossier des élèves") << true << QStringList{"--bilan", "Eleves/MIRVO/bilan.csv"} << 1 << ""
+                                                << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
+    QTest::addRow("sur un élève") << true << QStringList{"--bilan", "Eleves/MIRVO/Noé.pdf", "--eleve", "Noé"} << 1 << ""
+                                  << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
     QTest::addRow("dossier du fichier absent") << true << QStringList{"--bilan", "absent/classe.pdf"} << 1 << ""
                                                << "Impossible d'enregistrer le fichier « absent/classe.pdf »";
 }
@@ -99,6 +115,8 @@ void TestCommande::commande()
     // file other than the one asked for.
     if (!classe)
         QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/Eleves")));
+    else
+        QCOMPARE(QDir(tmp.path() + QStringLiteral("/Eleves/MIRVO")).entryList(QDir::Files).size(), 8);
 }
 
 void TestCommande::bilanPdf()
@@ -130,6 +148,25 @@ void TestCommande::bilanCsv()
     QFile lu(csv);
     QVERIFY(lu.open(QIODevice::ReadOnly));
     QCOMPARE(lu.readAll(), csvDeLaClasse());
+}
+
+void TestCommande::ficheEleve()
+{
+    // One pupil's page for the parents: that pupil, no other, the name typed
+    // in the other Unicode form ("e" and an accent) found all the same.
+    QTemporaryDir tmp;
+    QVERIFY(copierLaClasse(tmp.path() + QStringLiteral("/Eleves/MIRVO")));
+    const QString decompose = QStringLiteral("Le\u0301a Martin");
+    const Resultat r = lancer(
+        tmp.path(), {QStringLiteral("--bilan"), QStringLiteral("Léa.pdf"), QStringLiteral("--eleve"), decompose});
+    QCOMPARE(r.code, 0);
+    const QString pdf = tmp.path() + QStringLiteral("/Léa.pdf");
+    QCOMPARE(pagesDuPdf(pdf), 1);
+    const QString texte = texteDuPdf(pdf);
+    QVERIFY(texte.contains(QStringLiteral("Léa Martin")));
+    QVERIFY(texte.contains(QStringLiteral("Niveau actuel : 4")));
+    for (const char *autre : {"=2+3", "adam", "Max", "Noé", "Tom", "vide", "Zoé"})
+        QVERIFY2(!texte.contains(QString::fromUtf8(autre)), autre);
 }
 
 QTEST_MAIN(TestCommande)

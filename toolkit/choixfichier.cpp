@@ -2,6 +2,7 @@
 #include "toolkit/choixfichier.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace toolkit {
 namespace {
@@ -12,8 +13,17 @@ public:
                            const QString &filtre) override
     {
         // The dialog is in French through the translations the program
-        // installs at start.
-        return QFileDialog::getSaveFileName(parent, titre, propose, filtre);
+        // installs at start. The filter's extension is added to a name
+        // typed without one before the dialog asks whether to replace a file
+        // of that name: "rapport" typed over an existing "rapport.csv" asks.
+        QFileDialog dialogue(parent, titre, propose, filtre);
+        dialogue.setAcceptMode(QFileDialog::AcceptSave);
+        const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtre);
+        if (extension.hasMatch())
+            dialogue.setDefaultSuffix(extension.captured(1));
+        if (dialogue.exec() != QDialog::Accepted)
+            return {};
+        return dialogue.selectedFiles().value(0);
     }
 };
 
