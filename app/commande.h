@@ -10,8 +10,10 @@ namespace tavelune {
 struct Commande {
     enum class Action { Fenetre, Aide, Version, Bilan, Erreur };
     Action action = Action::Fenetre;
-    QString fichier; // the report to write, for Bilan
-    QString erreur;  // a French sentence, for Erreur
+    QString fichier;         // the report to write, for Bilan
+    QString erreur;          // a French sentence, for Erreur
+    QString dossier;         // --dossier: the pupils' data folder; empty: the usual one
+    bool enseignant = false; // --enseignant: the school's locks lifted
 };
 
 // Reads the arguments (the program's name first). The toolkit's own options
@@ -21,10 +23,10 @@ Commande analyserCommande(const QStringList &arguments);
 QString texteAide();
 QString texteVersion();
 
-// Writes the class overview of the data folder under the current directory
-// to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
+// Writes the class overview of the data folder (`dossier`, or the school's,
+// or the one under the current directory) to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
 // code; messages go to standard output and errors to standard error, in
 // French.
-int ecrireBilanSansFenetre(const QString &fichier);
+int ecrireBilanSansFenetre(const QString &fichier, const QString &dossier = {});
 
 } // namespace tavelune

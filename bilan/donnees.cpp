@@ -4,6 +4,7 @@
 #include "players/fichierresultats.h"
 #include "players/format.h"
 #include "players/noms.h"
+#include "players/parametres.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ Fiche analyserFichier(const QString &nom, const QByteArray &contenu)
     for (qsizetype i = 0; i < lu.corps.size(); ++i) {
         const QString ligne = QString::fromUtf8(lu.corps[i]);
         if (const auto partie = resultats::lireLigne(ligne))
-            fiche.parties.append(Partie{partie->niveau, partie->points});
+            fiche.parties.append(Partie{partie->niveau, partie->points, partie->rythme});
         else if (!(i == 0 && ligne == QStringView(format::enteteResultats)) && !ligne.trimmed().isEmpty())
             ++fiche.lignesIgnorees;
     }
@@ -120,6 +121,10 @@ Fiche lireFiche(const QString &dossier, const QString &nom)
     const QByteArray contenu = fichier.read(fichier.size());
     Fiche fiche = analyserFichier(nom, contenu);
     fiche.modification = info.lastModified();
+    QFile param(
+        QDir(dossier).filePath(QStringLiteral("Param/") + nom + QString::fromUtf16(format::extensionParametres)));
+    if (QFileInfo(param).isFile() && param.open(QIODevice::ReadOnly))
+        fiche.rythme = parametres::lire(param.read(param.size())).reglages.rythme;
     return fiche;
 }
 

@@ -4,6 +4,7 @@
 // only) and summed up. No widget and no drawing here, so the rules run in a
 // test with no window.
 #include "exercises/niveaux.h"
+#include "exercises/rythme.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,7 +26,9 @@ inline constexpr int niveauxAffiches = nombreDeNiveaux;
 struct Partie {
     int niveau = 0;
     int points = 0;
-    bool reussie() const { return points > seuilDePassage; }
+    Rythme rythme = Rythme::Normal;
+    // A game with no clock is practice: it never passes a level.
+    bool reussie() const { return rythmeChronometre(rythme) && points > seuilDePassage; }
     friend bool operator==(const Partie &, const Partie &) = default;
 };
 
@@ -44,6 +47,8 @@ struct Fiche {
     QList<Partie> parties;  // the recorded games, oldest first
     int lignesIgnorees = 0; // lines of the history that are not games (typed text)
     QDateTime modification; // the file's last change
+    // The pace the teacher chose (Param/NAME.param); none: the school's.
+    std::optional<Rythme> rythme;
 
     bool lisible() const { return etat == EtatFiche::Lisible; }
     std::optional<Partie> derniere() const;

@@ -77,6 +77,15 @@ QVariant cleModification(const Fiche &fiche, int)
     return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
 }
 
+// The pace the teacher chose; empty where the pupil follows the school's.
+QString rythme(const Fiche &fiche)
+{
+    if (!fiche.rythme)
+        return {};
+    return *fiche.rythme == Rythme::Normal ? QStringLiteral("normal") : texteDuRythme(*fiche.rythme);
+}
+QVariant cleRythme(const Fiche &fiche, int) { return fiche.rythme ? int(*fiche.rythme) : -1; }
+
 QString remarque(const Fiche &fiche) { return fiche.remarque(); }
 QVariant cleRemarque(const Fiche &fiche, int) { return fiche.remarque(); }
 
@@ -91,7 +100,8 @@ constexpr Colonne tableDesColonnes[]{
     {u"Meilleur score",        0.08, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>},
     {u"Parties réussies",      0.08, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>},
     {u"Dernière modification", 0.13, Texte::Propre,  modification,                 cleModification},
-    {u"Remarque",              0.27, Texte::Long,    remarque,                     cleRemarque},
+    {u"Rythme",                0.08, Texte::Propre,  rythme,                       cleRythme},
+    {u"Remarque",              0.19, Texte::Long,    remarque,                     cleRemarque},
 };
 // clang-format on
 static_assert(

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace {
@@ -36,8 +37,10 @@ void TForm1::arreterPartie()
     if (!partie.enCours)
         return;
     Timer2->arreter();
+    BoutonFini->hide();
     if (const std::optional<ResultatPartie> r = partie.arreter())
         eleve.terminer(*r);
+    majMenuParametres();
 }
 
 void TForm1::enregistrer()
@@ -63,7 +66,7 @@ void TForm1::enregistrer()
             // so the next save event tries again.
             fichiers::enregistrerAtomique(
                 dossiers.eleves + r.eleve,
-                resultats::ecrire(r.niveauSuivant, corps, resultats::ecrireLigne(r.niveauJoue, r.points)));
+                resultats::ecrire(r.niveauSuivant, corps, resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme)));
             enAttente.erase(enAttente.begin());
             if (affiche)
                 chargeinfos();
@@ -75,8 +78,11 @@ void TForm1::enregistrer()
 
 void TForm1::chargeinfos()
 {
+    // Whichever way this ends, the settings menu follows the pupil shown.
+    const auto suivreLeMenu = qScopeGuard([this] { majMenuParametres(); });
     Memo1->clear();
     eleve.choisir(eleve.nom);
+    chargerParametres();
     if (!noms::nomDeFichierSur(eleve.nom))
         return;
     const QString chemin = dossiers.eleves + eleve.nom;
@@ -96,8 +102,11 @@ void TForm1::chargeinfos()
 
 void TForm1::afficherTitre()
 {
+    // A pace other than the normal one is said after the level.
+    const QString rythme = texteDuRythme(rythmeEnVigueur());
     setWindowTitle(QStringLiteral(" Morvane. Tu es ") + eleve.nom + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(eleve.niveau) + QStringLiteral("."));
+                   + QString::number(eleve.niveau) + (rythme.isEmpty() ? QString() : QStringLiteral(", ") + rythme)
+                   + QStringLiteral("."));
 }
 
 void TForm1::ecrireNiveau()
