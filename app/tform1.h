@@ -40,7 +40,7 @@
 //   MainMenu1    the menu bar: MenuItem3 "Fichier" (MenuItem5 "Niveau
 //                précédent", MenuItem9 "Niveau suivant", MenuItem6 "Choisir
 //                un  joueur", MenuItem4 "Quitter"), MenuItem7 "Différencier"
-//                (MenuItem8 "Paramètres individuels", MenuItem10 "Compteurs
+//                (MenuItem8 "Paramètres individuels…", MenuItem10 "Compteurs
 //                unités"), MenuItem1 "Information" (MenuItem2 "A propos ...",
 //                MenuItem11 "Bilan de la classe…")
 //
@@ -156,7 +156,7 @@ public:
     // The school's settings, and the pupil's own as their parameters file
     // gives them.
     Etablissement etablissement;
-    parametres::Reglages reglages;
+    parametrage::Reglages reglages;
 
     // Puts another game clock in place of the program's (tests).
     void utiliserHorloge(std::unique_ptr<HorlogeDeJeu> horloge);

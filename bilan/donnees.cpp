@@ -124,7 +124,7 @@ Fiche lireFiche(const QString &dossier, const QString &nom)
     QFile param(
         QDir(dossier).filePath(QStringLiteral("Param/") + nom + QString::fromUtf16(format::extensionParametres)));
     if (QFileInfo(param).isFile() && param.open(QIODevice::ReadOnly))
-        fiche.rythme = parametres::lire(param.read(param.size())).reglages.rythme;
+        fiche.rythme = parametrage::lire(param.read(param.size())).reglages.rythme;
     return fiche;
 }
 

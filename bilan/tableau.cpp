@@ -100,8 +100,8 @@ constexpr Colonne tableDesColonnes[]{
     {u"Meilleur score",        0.08, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>},
     {u"Parties réussies",      0.08, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>},
     {u"Dernière modification", 0.13, Texte::Propre,  modification,                 cleModification},
-    {u"Rythme",                0.08, Texte::Propre,  rythme,                       cleRythme},
     {u"Remarque",              0.19, Texte::Long,    remarque,                     cleRemarque},
+    {u"Rythme",                0.08, Texte::Propre,  rythme,                       cleRythme},
 };
 // clang-format on
 static_assert(

@@ -13,7 +13,7 @@ Etablissement lireEtablissement(QSettings &reglages)
     e.dossier = reglages.value(QStringLiteral("dossier")).toString().trimmed();
     if (reglages.contains(QStringLiteral("rythme"))) {
         const QString valeur = reglages.value(QStringLiteral("rythme")).toString();
-        e.rythme = parametres::rythmeDeValeur(valeur);
+        e.rythme = parametrage::rythmeDeValeur(valeur);
         if (!e.rythme)
             e.avertissements << QStringLiteral("rythme inconnu ignoré : « %1 »").arg(valeur);
     }

@@ -3,7 +3,7 @@
 #include "players/fichiers.h"
 #include "players/format.h"
 
-namespace parametres {
+namespace parametrage {
 
 namespace {
 
@@ -106,4 +106,4 @@ QByteArray ecrire(const QByteArray &ancien, const Reglages &reglages)
     return contenu;
 }
 
-} // namespace parametres
+} // namespace parametrage

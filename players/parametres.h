@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace parametres {
+namespace parametrage {
 
 // The keys and their values, as they stand in the file.
 inline constexpr char16_t cleRythme[] = u"rythme";
@@ -52,4 +52,4 @@ std::optional<Rythme> rythmeDeValeur(QStringView valeur);
 // chosen, "voix=non" when the voice is off. Lines end with CR LF.
 QByteArray ecrire(const QByteArray &ancien, const Reglages &reglages);
 
-} // namespace parametres
+} // namespace parametrage

@@ -92,7 +92,7 @@ void TForm1::chargerParametres()
         qCWarning(lcParametres) << e.texte();
         return;
     }
-    const parametres::Lecture lu = parametres::lire(contenu);
+    const parametrage::Lecture lu = parametrage::lire(contenu);
     for (const QString &a : lu.avertissements)
         qCWarning(lcParametres) << chemin << ":" << a;
     reglages = lu.reglages;
@@ -107,20 +107,20 @@ void TForm1::MenuItem8Click()
     // Read again: the file may have changed since the pupil was chosen
     // (another computer on a shared folder); its other lines are kept.
     const QByteArray ancien = fichiers::estFichier(chemin) ? fichiers::lireFichier(chemin) : QByteArray();
-    const parametres::Reglages lus = parametres::lire(ancien).reglages;
+    const parametrage::Reglages lus = parametrage::lire(ancien).reglages;
     const Rythme parDefaut = etablissement.rythme.value_or(Rythme::Normal);
 
     DialogueParametres dialogue(this, eleve.nom, lus.rythme.value_or(parDefaut), lus.voix);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    parametres::Reglages choisis;
+    parametrage::Reglages choisis;
     choisis.voix = dialogue.voix();
     // A pupil who followed the school's pace keeps following it while the
     // teacher leaves it as shown.
     if (lus.rythme || dialogue.rythme() != parDefaut)
         choisis.rythme = dialogue.rythme();
     QDir().mkpath(dossiers.param);
-    fichiers::enregistrerAtomique(chemin, parametres::ecrire(ancien, choisis));
+    fichiers::enregistrerAtomique(chemin, parametrage::ecrire(ancien, choisis));
     reglages = choisis;
     afficherTitre();
 }

@@ -200,7 +200,7 @@ void TestBilan::csv()
     bilan::Bilan classe;
     classe.eleves = {negatif};
     const QByteArray ligne = bilan::contenuCsv(classe).split('\n').value(1);
-    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;;\r"));
+    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;;;\r"));
 }
 
 void TestBilan::celluleCsv_data()

@@ -2,12 +2,15 @@
 // A pupil's pace and voice with no window: the parameters file read and
 // written, the pace said on the results line and read back, the end of a
 // game at each pace, and the school's settings file.
+#include "bilan/donnees.h"
+#include "bilan/tableau.h"
 #include "exercises/finpartie.h"
 #include "exercises/niveaux.h"
 #include "players/etablissement.h"
 #include "players/fichierresultats.h"
 #include "players/parametres.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@ private slots:
     void finDePartie();
     void etablissement_data();
     void etablissement();
+    void bilanDeLaClasse();
 };
 
 void TestParametres::lecture_data()
@@ -73,7 +77,7 @@ void TestParametres::lecture()
     QFETCH(Options, rythme);
     QFETCH(bool, voix);
     QFETCH(int, avertissements);
-    const parametres::Lecture lu = parametres::lire(contenu);
+    const parametrage::Lecture lu = parametrage::lire(contenu);
     QCOMPARE(lu.reglages.rythme, rythme);
     QCOMPARE(lu.reglages.voix, voix);
     QCOMPARE(lu.avertissements.size(), avertissements);
@@ -108,11 +112,11 @@ void TestParametres::ecriture()
     QFETCH(Options, rythme);
     QFETCH(bool, voix);
     QFETCH(QByteArray, ecrit);
-    const parametres::Reglages reglages{rythme, voix};
-    QCOMPARE(parametres::ecrire(ancien, reglages), ecrit);
+    const parametrage::Reglages reglages{rythme, voix};
+    QCOMPARE(parametrage::ecrire(ancien, reglages), ecrit);
     // Read back to the same settings, and written again to the same bytes.
-    QCOMPARE(parametres::lire(ecrit).reglages, reglages);
-    QCOMPARE(parametres::ecrire(ecrit, reglages), ecrit);
+    QCOMPARE(parametrage::lire(ecrit).reglages, reglages);
+    QCOMPARE(parametrage::ecrire(ecrit, reglages), ecrit);
 }
 
 void TestParametres::ligneDeResultats_data()
@@ -217,6 +221,36 @@ void TestParametres::etablissement()
     QCOMPARE(dossierDesEleves(QStringLiteral("/tmp/ailleurs"), e), QStringLiteral("/tmp/ailleurs/"));
     QCOMPARE(dossierDesEleves(QString(), e),
              dossier.isEmpty() ? QStringLiteral("./Eleves/MIRVO/") : dossier + QLatin1Char('/'));
+}
+
+void TestParametres::bilanDeLaClasse()
+{
+    // The overview reads the pace on the results lines (an untimed game is
+    // never passed) and each pupil's own pace in a column.
+    QTemporaryDir tmp;
+    QDir().mkpath(tmp.filePath(QStringLiteral("Param")));
+    const auto ecrire = [&](const QString &nom, const QByteArray &contenu) {
+        QFile f(tmp.filePath(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    };
+    ecrire(QStringLiteral("Ada"), "*_*\r\n4\r\nTes résultats :\r\nNiveau 3 : 21 points (rythme × 2).\r\n"
+                                  "Niveau 4 : 30 points (sans chronomètre).\r\n");
+    ecrire(QStringLiteral("Param/Ada.param"), six + "rythme=sans\r\n");
+    ecrire(QStringLiteral("Bob"), "*_*\r\n1\r\nTes résultats :\r\n");
+    ecrire(QStringLiteral("Param/Bob.param"), six);
+    const bilan::Bilan b = bilan::lireBilan(tmp.path());
+    QCOMPARE(b.eleves.size(), 2);
+    const bilan::Fiche &ada = b.eleves[0];
+    QCOMPARE(ada.parties.size(), 2);
+    QCOMPARE(ada.parties[1].rythme, Rythme::SansChronometre);
+    QCOMPARE(ada.reussies(), 1);
+    QCOMPARE(ada.lignesIgnorees, 0);
+    const auto colonne = std::find_if(bilan::colonnes.begin(), bilan::colonnes.end(),
+                                      [](const bilan::Colonne &c) { return c.titre == u"Rythme"; });
+    QVERIFY(colonne != bilan::colonnes.end());
+    QCOMPARE(colonne->texte(ada), QStringLiteral("sans chronomètre"));
+    QCOMPARE(colonne->texte(b.eleves[1]), QString());
 }
 
 QTEST_MAIN(TestParametres)
