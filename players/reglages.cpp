@@ -38,7 +38,9 @@ void TForm1::preparerParametres()
 
     BoutonFini = new QPushButton(QStringLiteral("J'ai fini"), Panel2);
     BoutonFini->setObjectName(QStringLiteral("BoutonFini"));
-    BoutonFini->setGeometry(634, 448, 120, 35);
+    // Top right, where nothing of a game stands: "Valider", the answer
+    // field and the number to set are all lower.
+    BoutonFini->setGeometry(625, 20, 130, 40);
     BoutonFini->setFont(Button3->font());
     BoutonFini->setPalette(Button3->palette());
     BoutonFini->hide();

@@ -40,7 +40,7 @@ attendre_titre " Morvane. Tu es Léo et tu joues au niveau 1, sans chronomètre.
 clic_jouer
 boite_attendue "Place correctement les boules du boulier" 5
 clic_commencer
-bouton_visible 634 448 120 35 "J'ai fini" || echec "« J'ai fini » n'est pas affiché"
+bouton_visible 625 20 130 40 "J'ai fini" || echec "« J'ai fini » n'est pas affiché"
 garder sans-chronometre
 bonne_reponse
 # Longer than two ticks of the level, whose time bar would then show green
@@ -49,7 +49,7 @@ sleep 3
 c=$(couleur_a $((792 + 40)) $((24 + 453)))
 couleur_proche "$c" 0,255,0 && echec "la jauge du temps avance sans chronomètre"
 bonne_reponse
-clic_panel2 $((634 + 60)) $((448 + 17))
+clic_panel2 $((625 + 65)) $((20 + 20))
 boite_attendue "C'est fini pour cette fois. Tu as 2 points." 5
 attendre 5 ecran_de_fin_visible || echec "l'écran de fin n'est pas apparu après « J'ai fini »"
 contenu_attendu "$(fichier_eleve Léo)" '*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 2 points (sans chronomètre).\r\n'
