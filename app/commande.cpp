@@ -5,6 +5,7 @@
 #include "bilan/export.h"
 #include "bilan/tableau.h"
 #include "players/eleve.h"
+#include "players/etablissement.h"
 #include "players/noms.h"
 #include "toolkit/erreurs.h"
 
@@ -26,7 +27,7 @@ struct OptionDuProgramme {
     const char *description;
 };
 
-constexpr std::array<OptionDuProgramme, 4> optionsDuProgramme{{
+constexpr std::array<OptionDuProgramme, 6> optionsDuProgramme{{
     {"h", "help", "", "Affiche cette aide."},
     {"v", "version", "", "Affiche la version du programme."},
     {"", "bilan", "FICHIER",
@@ -35,6 +36,12 @@ constexpr std::array<OptionDuProgramme, 4> optionsDuProgramme{{
     {"", "eleve", "NOM",
      "Avec --bilan FICHIER.pdf : écrit la fiche d'un seul élève, NOM, pour ses parents (aucun autre élève n'y "
      "figure)."},
+    {"", "dossier", "DOSSIER",
+     "Prend les fichiers des élèves dans DOSSIER (au lieu de Eleves/MIRVO ou du dossier fixé par "
+     "l'établissement)."},
+    {"", "enseignant", "",
+     "Lève les verrous fixés par l'établissement (menus des niveaux, paramètres individuels, bilan de la "
+     "classe) pour cette fois."},
 }};
 
 // The toolkit's own options, for the window: Qt reads them itself.
@@ -101,6 +108,8 @@ Commande analyserCommande(const QStringList &arguments)
             return erreur(QStringLiteral("Il manque le nom de l'élève après --eleve."));
         if (arguments.contains(QStringLiteral("--bilan")) || arguments.contains(QStringLiteral("-bilan")))
             return erreur(QStringLiteral("Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
+        if (arguments.contains(QStringLiteral("--dossier")) || arguments.contains(QStringLiteral("-dossier")))
+            return erreur(QStringLiteral("Il manque le nom du dossier des élèves après --dossier."));
         return erreur(QStringLiteral("La ligne de commande n'est pas comprise."));
     }
     if (!analyseur.positionalArguments().isEmpty())
@@ -113,6 +122,15 @@ Commande analyserCommande(const QStringList &arguments)
         commande.action = Commande::Action::Version;
         return commande;
     }
+    if (analyseur.isSet(QStringLiteral("dossier"))) {
+        const QStringList dossiers = analyseur.values(QStringLiteral("dossier"));
+        if (dossiers.size() > 1)
+            return erreur(QStringLiteral("Un seul dossier à la fois après --dossier."));
+        if (dossiers.first().trimmed().isEmpty())
+            return erreur(QStringLiteral("Il manque le nom du dossier des élèves après --dossier."));
+        commande.dossier = dossiers.first();
+    }
+    commande.enseignant = analyseur.isSet(QStringLiteral("enseignant"));
     if (analyseur.isSet(QStringLiteral("bilan"))) {
         const QStringList fichiers = analyseur.values(QStringLiteral("bilan"));
         if (fichiers.size() > 1)
@@ -143,7 +161,8 @@ QString texteAide()
     QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
                                    "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n"
                                    "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont\n"
-                                   "dans le dossier Eleves/MIRVO du dossier où il est lancé.\n\n"
+                                   "dans le dossier Eleves/MIRVO du dossier où il est lancé, ou dans celui\n"
+                                   "que fixe l'établissement (/etc/xdg/Tavelune/tavelune.conf).\n\n"
                                    "Options :\n");
     for (const OptionDuProgramme &o : optionsDuProgramme) {
         QString noms =
@@ -169,9 +188,9 @@ QString texteAide()
 
 QString texteVersion() { return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION)); }
 
-int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve)
+int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve, const QString &dossierChoisi)
 {
-    const QString dossier = Dossiers::courants().eleves;
+    const QString dossier = dossierDesEleves(dossierChoisi, etablissementDuSysteme());
     if (!QFileInfo(dossier).isDir()) {
         ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici\u00A0: «\u00A0%1\u00A0» n'existe pas. Lancez la "
                                       "commande dans le dossier d'où Tavelune est lancé.\n")

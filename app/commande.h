@@ -10,9 +10,11 @@ namespace tavelune {
 struct Commande {
     enum class Action { Fenetre, Aide, Version, Bilan, Erreur };
     Action action = Action::Fenetre;
-    QString fichier; // the report to write, for Bilan
-    QString eleve;   // with --eleve: one pupil's page instead of the class's
-    QString erreur;  // a French sentence, for Erreur
+    QString fichier;         // the report to write, for Bilan
+    QString eleve;           // with --eleve: one pupil's page instead of the class's
+    QString erreur;          // a French sentence, for Erreur
+    QString dossier;         // --dossier: the pupils' data folder; empty: the usual one
+    bool enseignant = false; // --enseignant: the school's locks lifted
 };
 
 // Reads the arguments (the program's name first). The toolkit's own options
@@ -22,11 +24,11 @@ Commande analyserCommande(const QStringList &arguments);
 QString texteAide();
 QString texteVersion();
 
-// Writes the class overview of the data folder under the current directory
-// to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
+// Writes the class overview of the data folder (`dossier`, or the school's,
+// or the one under the current directory) to `fichier`, with no window. Needs a QGuiApplication. Returns the exit
 // code; messages go to standard output and errors to standard error, in
 // French.
 // With `eleve`, writes that pupil's page alone (a PDF).
-int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve = {});
+int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve = {}, const QString &dossier = {});
 
 } // namespace tavelune

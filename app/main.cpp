@@ -27,10 +27,11 @@ int main(int argc, char *argv[])
         // The report is painted without a window, so without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
-        return tavelune::ecrireBilanSansFenetre(commande.fichier, commande.eleve);
+        return tavelune::ecrireBilanSansFenetre(commande.fichier, commande.eleve, commande.dossier);
     }
     case tavelune::Commande::Action::Fenetre: break;
     }
+    TForm1::lancement = {commande.dossier, commande.enseignant};
     QApplication application(argc, argv);
     return tavelune::lancerProgramme(application);
 }

@@ -89,6 +89,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     toolkit::definirFenetrePrincipale(this);
     construireFenetre();
     lierEvenements();
+    preparerParametres();
     preparerClavier();
     toolkit::executerGestionnaire([this] { FormCreate(); });
 }
@@ -420,9 +421,15 @@ void TForm1::CommenceImgClick()
 {
     monterEnHaut();
     CommenceImg->hide();
-    partie.commencer(eleve.nom, eleve.niveau);
+    partie.commencer(eleve.nom, eleve.niveau, rythmeEnVigueur());
     reinitialiser();
-    Timer2->demarrer();
+    if (rythmeChronometre(partie.rythme)) {
+        Timer2->regler(partie.intervalle());
+        Timer2->demarrer();
+    } else {
+        BoutonFini->show();
+    }
+    majMenuParametres();
     proposer1();
 }
 

@@ -35,11 +35,12 @@
 //                joueur", BitBtn4 "Quitter"
 //   gauge        the time gauge with the score, right of the screens
 //   Image3       the loudspeaker picture: repeats the instruction
+//   BoutonFini   "J'ai fini": ends a game played with no clock
 //   Timer2       the game clock (a seam: tests put their own)
 //   MainMenu1    the menu bar: MenuItem3 "Fichier" (MenuItem5 "Niveau
 //                précédent", MenuItem9 "Niveau suivant", MenuItem6 "Choisir
 //                un  joueur", MenuItem4 "Quitter"), MenuItem7 "Différencier"
-//                (MenuItem8 "Paramètres individuels", MenuItem10 "Compteurs
+//                (MenuItem8 "Paramètres individuels…", MenuItem10 "Compteurs
 //                unités"), MenuItem1 "Information" (MenuItem2 "A propos ...",
 //                MenuItem11 "Bilan de la classe…")
 //
@@ -58,6 +59,8 @@
 #include "exercises/partie.h"
 #include "exercises/tirage.h"
 #include "players/eleve.h"
+#include "players/etablissement.h"
+#include "players/parametres.h"
 #include "toolkit/composants.h"
 
 #include <QMainWindow>
@@ -77,9 +80,19 @@ namespace toolkit {
 class Annonceur;
 }
 
+// What the command line asks of the window, set before it is built: the
+// data folder (--dossier) and the teacher's start that lifts the school's
+// locks (--enseignant).
+struct Lancement {
+    QString dossier;
+    bool enseignant = false;
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    static inline Lancement lancement;
+
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -107,6 +120,7 @@ public:
     QPushButton *BitBtn5 = nullptr;
     QPushButton *Button2 = nullptr;
     QLineEdit *Edit1 = nullptr;
+    QPushButton *BoutonFini = nullptr;
 
     // The end screen.
     QPushButton *BitBtn2 = nullptr;
@@ -143,6 +157,10 @@ public:
     Eleve eleve;
     Dossiers dossiers = Dossiers::courants();
     Generateur generateur;
+    // The school's settings, and the pupil's own as their parameters file
+    // gives them.
+    Etablissement etablissement;
+    parametrage::Reglages reglages;
 
     // Puts another game clock in place of the program's (tests).
     void utiliserHorloge(std::unique_ptr<HorlogeDeJeu> horloge);
@@ -245,6 +263,15 @@ public:
     void annoncerSolution();
     void annoncerFin();
     void lireLeBoulier();
+    // The pupil's settings: the dialog, the file, the pace in force, the
+    // game with no clock.
+    void MenuItem8Click();
+    void BoutonFiniClick();
+    void chargerParametres();
+    Rythme rythmeEnVigueur() const;
+    // "Paramètres individuels…" is offered for a pupil who can play, between
+    // games, unless the school locked it.
+    void majMenuParametres();
 
     // True once "Quitter", in the menu or on the end screen, has asked the
     // program to end.
@@ -257,6 +284,7 @@ protected:
 private:
     void construireFenetre();
     void lierEvenements();
+    void preparerParametres();
     void preparerClavier();
     void monterEnHaut();
     void centrerSurShape2(toolkit::TLabel *label);

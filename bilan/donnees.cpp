@@ -3,6 +3,8 @@
 
 #include "players/fichierresultats.h"
 #include "players/format.h"
+#include "players/noms.h"
+#include "players/parametres.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +100,7 @@ private:
             return;
         }
         if (const auto partie = coupee ? std::nullopt : resultats::lireLigne(texte))
-            fiche_.parties.append(Partie{partie->niveau, partie->points});
+            fiche_.parties.append(Partie{partie->niveau, partie->points, partie->rythme});
         else if (!(numero == 2 && texte == QStringView(format::enteteResultats)) && !texte.trimmed().isEmpty())
             ++fiche_.lignesIgnorees;
     }
@@ -205,6 +207,20 @@ Fiche analyserFichier(const QString &nom, const QByteArray &contenu)
     return fiche;
 }
 
+namespace {
+// The pace the teacher chose for the pupil (Param/NAME.param), if any. A
+// small file of the program's own: a file too big to be one is not read.
+std::optional<Rythme> rythmeChoisi(const QString &dossier, const QString &nom)
+{
+    QFile param(
+        QDir(dossier).filePath(QStringLiteral("Param/") + nom + QString::fromUtf16(format::extensionParametres)));
+    const QFileInfo info(param);
+    if (!info.isFile() || info.isSymLink() || info.size() > (1 << 16) || !param.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parametrage::lire(param.read(1 << 16)).reglages.rythme;
+}
+} // namespace
+
 Fiche lireFiche(const QString &dossier, const noms::FichierEleve &fichier)
 {
     Fiche fiche;
@@ -261,6 +277,7 @@ Fiche lireFiche(const QString &dossier, const noms::FichierEleve &fichier)
         reste -= lu;
     }
     analyse.finir();
+    fiche.rythme = rythmeChoisi(dossier, fiche.nom);
     return fiche;
 }
 

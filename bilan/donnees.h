@@ -5,6 +5,7 @@
 // widget and no drawing here, so the rules run in a test with no window.
 #include "exercises/niveaux.h"
 #include "players/noms.h"
+#include "exercises/rythme.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,7 +38,9 @@ inline constexpr qsizetype longueurMaxLigne = 4096;
 struct Partie {
     int niveau = 0;
     int points = 0;
-    bool reussie() const { return points > seuilDePassage; }
+    Rythme rythme = Rythme::Normal;
+    // A game with no clock is practice: it never passes a level.
+    bool reussie() const { return rythmeChronometre(rythme) && points > seuilDePassage; }
     friend bool operator==(const Partie &, const Partie &) = default;
 };
 
@@ -57,6 +60,8 @@ struct Fiche {
     QList<Partie> parties;  // the recorded games, oldest first
     int lignesIgnorees = 0; // lines of the history that are not games (typed text)
     QDateTime modification; // the file's last change, even when it cannot be read
+    // The pace the teacher chose (Param/NAME.param); none: the school's.
+    std::optional<Rythme> rythme;
 
     bool lisible() const { return etat == EtatFiche::Lisible; }
     // Line 2 says 25: every level was passed.

@@ -93,6 +93,15 @@ QVariant cleModification(const Fiche &fiche, int)
     return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
 }
 
+// The pace the teacher chose; empty where the pupil follows the school's.
+QString rythme(const Fiche &fiche)
+{
+    if (!fiche.rythme)
+        return {};
+    return *fiche.rythme == Rythme::Normal ? QStringLiteral("normal") : texteDuRythme(*fiche.rythme);
+}
+QVariant cleRythme(const Fiche &fiche, int) { return fiche.rythme ? int(*fiche.rythme) : -1; }
+
 QString remarque(const Fiche &fiche) { return fiche.remarque(); }
 QVariant cleRemarque(const Fiche &fiche, int) { return fiche.remarque(); }
 
@@ -113,7 +122,8 @@ constexpr Colonne tableDesColonnes[]{
     {u"Parties réussies",   0.06, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>,      {},          nombreBrut<reussies>},
     {u"Besoin d'aide",      0.16, Texte::Phrase,  aide,                         cleAide},
     {u"Fichier modifié le", 0.13, Texte::Propre,  modification,                 cleModification,            {},          modificationIso},
-    {u"Remarque",           0.23, Texte::Long,    remarque,                     cleRemarque},
+    {u"Remarque",           0.17, Texte::Long,    remarque,                     cleRemarque},
+    {u"Rythme",             0.06, Texte::Propre,  rythme,                       cleRythme},
 };
 // clang-format on
 static_assert(

@@ -5,10 +5,11 @@
 
 #include <limits>
 
-ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points)
+ResultatPartie resultatDePartie(const QString &eleve, int niveauJoue, int points, Rythme rythme)
 {
     // Passing the last level gives one above it, as the title and line 2
     // have always shown; the game after it is played on the last row.
-    const bool passe = points > seuilDePassage && niveauJoue < std::numeric_limits<int>::max();
-    return {eleve, niveauJoue, points, passe ? niveauJoue + 1 : niveauJoue};
+    const bool passe =
+        rythmeChronometre(rythme) && points > seuilDePassage && niveauJoue < std::numeric_limits<int>::max();
+    return {eleve, niveauJoue, points, passe ? niveauJoue + 1 : niveauJoue, rythme};
 }

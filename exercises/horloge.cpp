@@ -5,6 +5,8 @@
 #include "exercises/niveaux.h"
 #include "toolkit/boites.h"
 
+#include <QPushButton>
+
 void TForm1::gaugeProgress(int n)
 {
     const Couleur &c = partie.couleur;
@@ -37,4 +39,22 @@ void TForm1::BitBtn2Click()
 {
     Fini->hide();
     jouer();
+}
+
+void TForm1::BoutonFiniClick()
+{
+    // A game with no clock ends when the pupil says so, with the points
+    // shown as at the end of the clock.
+    if (!partie.enCours || rythmeChronometre(partie.rythme))
+        return;
+    BoutonFini->hide();
+    partie.saisieBloquee = true;
+    const int points = partie.points;
+    toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois. Tu as %1 point%2.")
+                                        .arg(points)
+                                        .arg(points > 1 ? QStringLiteral("s") : QString()));
+    Fini->show();
+    Image2->hide();
+    arreterPartie();
+    enregistrer();
 }

@@ -18,11 +18,12 @@ void Partie::apprendre()
     apprentissage = true;
 }
 
-void Partie::commencer(const QString &eleveQuiJoue, int niveauJoue)
+void Partie::commencer(const QString &eleveQuiJoue, int niveauJoue, Rythme rythmeJoue)
 {
     enCours = true;
     eleve = eleveQuiJoue;
     niveau = niveauJoue;
+    rythme = rythmeJoue;
     points = 0;
     tempsEcoule = 0;
     couleur = couleurDeDepart;
@@ -50,5 +51,5 @@ std::optional<ResultatPartie> Partie::arreter()
         return std::nullopt;
     enCours = false;
     saisieBloquee = true;
-    return resultatDePartie(eleve, niveau, points);
+    return resultatDePartie(eleve, niveau, points, rythme);
 }

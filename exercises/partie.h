@@ -26,8 +26,8 @@ public:
     void apprendre();
 
     // The click on the start picture: a game for `eleve` at `niveau` begins,
-    // with no points and no time elapsed.
-    void commencer(const QString &eleve, int niveau);
+    // at `rythme`, with no points and no time elapsed.
+    void commencer(const QString &eleve, int niveau, Rythme rythme = Rythme::Normal);
     // The next number, drawn from the row's range, never one of the last
     // three, with what the kind shows of it; the misses start again.
     int proposer(const std::function<int(int)> &auHasard);
@@ -52,6 +52,8 @@ public:
     bool saisieVisible = false;
     bool valeurVisible = true;
     int tick = 0; // the level's interval of the clock, in milliseconds
+    // The interval of the game's clock at its pace; 0 when it has none.
+    int intervalle() const { return tickAuRythme(tick, rythme); }
     bool apprentissage = false;
 
     // A game runs from the click on the start picture to its end; only then
@@ -60,6 +62,7 @@ public:
     bool enCours = false;
     QString eleve;
     int niveau = 0;
+    Rythme rythme = Rythme::Normal;
 
     Memoire memoire;       // the last numbers drawn, across games
     int nombrePropose = 0; // the answer expected

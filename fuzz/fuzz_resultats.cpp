@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     for (const QByteArray &ligne : lu.corps) {
         if (const auto partie = resultats::lireLigne(QString::fromUtf8(ligne))) {
             if (partie->niveau < 0 || partie->points < 0
-                || resultats::lireLigne(resultats::ecrireLigne(partie->niveau, partie->points)) != partie)
+                || resultats::lireLigne(resultats::ecrireLigne(partie->niveau, partie->points, partie->rythme))
+                       != partie)
                 std::abort();
         }
     }

@@ -9,6 +9,9 @@ void TForm1::chargerImage(toolkit::TImage *image, const QString &nom) { image->s
 
 void TForm1::jouerSon(const QString &nom)
 {
+    // The teacher turned the voice off for this pupil.
+    if (!reglages.voix)
+        return;
     const QByteArray wav = media::son(nom);
     if (!wav.isEmpty())
         media::lecteurSon().jouer(wav);

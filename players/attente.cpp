@@ -6,6 +6,7 @@
 #include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "players/parametres.h"
 #include "players/partage.h"
 #include "toolkit/boites.h"
 #include "toolkit/erreurs.h"
@@ -31,13 +32,18 @@ QString enumerer(const QStringList &noms)
     return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + noms.last();
 }
 
-// One game a line: pupil, level played, points, level next, by tabs.
+// One game a line: pupil, level played, points, level next, and the pace
+// when it was not the normal one, by tabs.
 QByteArray decrire(const std::vector<ResultatPartie> &parties)
 {
     QStringList lignes;
-    for (const ResultatPartie &r : parties)
-        lignes.append(
-            QStringLiteral("%1\t%2\t%3\t%4").arg(r.eleve).arg(r.niveauJoue).arg(r.points).arg(r.niveauSuivant));
+    for (const ResultatPartie &r : parties) {
+        QString ligne =
+            QStringLiteral("%1\t%2\t%3\t%4").arg(r.eleve).arg(r.niveauJoue).arg(r.points).arg(r.niveauSuivant);
+        if (r.rythme != Rythme::Normal)
+            ligne += QLatin1Char('\t') + parametrage::valeurDuRythme(r.rythme);
+        lignes.append(ligne);
+    }
     return fichiers::ecrireLignes(lignes);
 }
 
@@ -46,10 +52,16 @@ std::vector<ResultatPartie> relire(const QByteArray &contenu)
     std::vector<ResultatPartie> parties;
     for (const QString &ligne : fichiers::lireLignes(contenu)) {
         const QStringList champs = ligne.split(QLatin1Char('\t'));
-        if (champs.size() != 4)
+        if (champs.size() != 4 && champs.size() != 5)
             continue;
         bool ok[3] = {};
-        const ResultatPartie r{champs[0], champs[1].toInt(&ok[0]), champs[2].toInt(&ok[1]), champs[3].toInt(&ok[2])};
+        ResultatPartie r{champs[0], champs[1].toInt(&ok[0]), champs[2].toInt(&ok[1]), champs[3].toInt(&ok[2])};
+        if (champs.size() == 5) {
+            const std::optional<Rythme> rythme = parametrage::rythmeDeValeur(champs[4]);
+            if (!rythme)
+                continue;
+            r.rythme = *rythme;
+        }
         if (ok[0] && ok[1] && ok[2] && noms::nomDeFichierSur(r.eleve))
             parties.push_back(r);
     }
@@ -118,7 +130,7 @@ void TForm1::reprendreAttente()
         std::vector<ResultatPartie> restants;
         for (const ResultatPartie &r : relire(contenu)) {
             partage::Enregistrement e;
-            e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points).toUtf8()};
+            e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme).toUtf8()};
             e.niveau.valeur = r.niveauSuivant;
             if (r.niveauSuivant > r.niveauJoue)
                 e.niveau.passe = r.niveauJoue;

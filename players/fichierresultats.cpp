@@ -6,6 +6,8 @@
 #include "toolkit/nombres.h"
 
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 #include <algorithm>
 
@@ -14,10 +16,15 @@ namespace resultats {
 namespace {
 
 // The results line's fixed texts, shared by its writing and its reading:
-// "Niveau 3 : 21 points.".
+// "Niveau 3 : 21 points." or, at another pace than the normal one,
+// "Niveau 3 : 21 points (rythme × 2).".
 constexpr QStringView avantNiveau = u"Niveau ";
 constexpr QStringView avantPoints = u" : ";
-constexpr QStringView finDeLigne = u" points.";
+constexpr QStringView apresPoints = u" points";
+constexpr QStringView avantRythme = u" (";
+constexpr QStringView apresRythme = u")";
+constexpr QStringView point = u".";
+constexpr Rythme rythmesDitsSurLaLigne[]{Rythme::PlusLent, Rythme::BeaucoupPlusLent, Rythme::SansChronometre};
 // A number of at most 9 digits fits an int: reading one never overflows.
 constexpr qsizetype chiffresMax = 9;
 
@@ -149,11 +156,14 @@ QByteArray ecrire(int niveau, const QList<QByteArray> &corps, const QString &nou
     return ecrire(niveau, corps) + nouvelleLigne.toUtf8() + "\r\n";
 }
 
-QString ecrireLigne(int niveau, int points)
+QString ecrireLigne(int niveau, int points, Rythme rythme)
 {
     QString ligne;
     ligne.append(avantNiveau).append(QString::number(niveau)).append(avantPoints);
-    ligne.append(QString::number(points)).append(finDeLigne);
+    ligne.append(QString::number(points)).append(apresPoints);
+    if (rythme != Rythme::Normal)
+        ligne.append(avantRythme).append(texteDuRythme(rythme)).append(apresRythme);
+    ligne.append(point);
     return ligne;
 }
 
@@ -161,8 +171,20 @@ std::optional<LigneResultats> lireLigne(QStringView ligne)
 {
     LigneResultats lu;
     qsizetype i = 0;
-    if (lireTexte(ligne, i, avantNiveau) && lireChiffres(ligne, i, lu.niveau) && lireTexte(ligne, i, avantPoints)
-        && lireChiffres(ligne, i, lu.points) && lireTexte(ligne, i, finDeLigne) && i == ligne.size())
+    if (!(lireTexte(ligne, i, avantNiveau) && lireChiffres(ligne, i, lu.niveau) && lireTexte(ligne, i, avantPoints)
+          && lireChiffres(ligne, i, lu.points) && lireTexte(ligne, i, apresPoints)))
+        return std::nullopt;
+    if (lireTexte(ligne, i, avantRythme)) {
+        const auto dit = std::find_if(std::begin(rythmesDitsSurLaLigne), std::end(rythmesDitsSurLaLigne),
+                                      [&](Rythme r) { return ligne.mid(i).startsWith(texteDuRythme(r)); });
+        if (dit == std::end(rythmesDitsSurLaLigne))
+            return std::nullopt;
+        lu.rythme = *dit;
+        i += texteDuRythme(*dit).size();
+        if (!lireTexte(ligne, i, apresRythme))
+            return std::nullopt;
+    }
+    if (lireTexte(ligne, i, point) && i == ligne.size())
         return lu;
     return std::nullopt;
 }

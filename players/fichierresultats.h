@@ -3,6 +3,8 @@
 // A pupil's results file as plain data: reading it, writing it back, the
 // results line a game adds and its reading, and which of its lines the
 // results box on the welcome screen can hold unchanged. No widget here.
+#include "exercises/rythme.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -71,11 +73,14 @@ QByteArray ecrire(int niveau, const QList<QByteArray> &corps);
 struct LigneResultats {
     int niveau = 0; // the level played
     int points = 0;
+    Rythme rythme = Rythme::Normal; // the pace the game was played at
     friend bool operator==(const LigneResultats &, const LigneResultats &) = default;
 };
 
-// The line a game adds to the history: "Niveau 3 : 21 points.".
-QString ecrireLigne(int niveau, int points);
+// The line a game adds to the history: "Niveau 3 : 21 points.", or with the
+// pace when it was not the normal one: "Niveau 3 : 21 points (rythme × 2).",
+// "Niveau 3 : 21 points (sans chronomètre).".
+QString ecrireLigne(int niveau, int points, Rythme rythme = Rythme::Normal);
 // Reads a line of the history exactly as ecrireLigne writes it, each number
 // of 1 to 9 digits (leading zeros allowed, no sign), nothing before or
 // after. Anything else (a line a pupil typed in the results box, a line cut

@@ -31,6 +31,9 @@ bool TForm1::niveauModifiable() const
     // would keep the window from closing.
     if (!eleve.choisi() || eleve.abime)
         return false;
+    // Locked by the school: only a teacher's start changes the level.
+    if (etablissement.verrous.niveaux && !lancement.enseignant)
+        return false;
     const QString chemin = dossiers.eleves + eleve.nom;
     return !noms::nomDeFichierSur(eleve.nom) || fichiers::estFichier(chemin) || !QFileInfo::exists(chemin);
 }

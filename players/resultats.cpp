@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace {
@@ -37,8 +38,10 @@ void TForm1::arreterPartie()
     if (!partie.enCours)
         return;
     Timer2->arreter();
+    BoutonFini->hide();
     if (const std::optional<ResultatPartie> r = partie.arreter())
         eleve.terminer(*r);
+    majMenuParametres();
 }
 
 void TForm1::enregistrer()
@@ -67,7 +70,7 @@ void TForm1::enregistrer()
                 e.base = fusion::Etat{*eleve.niveauLu, eleve.corpsLu};
             e.corpsLocal = corpsAffiche(Memo1, eleve.corpsLu);
         }
-        e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points).toUtf8()};
+        e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme).toUtf8()};
         e.niveau.valeur = r.niveauSuivant;
         if (r.niveauSuivant > r.niveauJoue)
             e.niveau.passe = r.niveauJoue;
@@ -113,8 +116,11 @@ QStringList TForm1::elevesEnAttente() const
 
 void TForm1::chargeinfos()
 {
+    // Whichever way this ends, the settings menu follows the pupil shown.
+    const auto suivreLeMenu = qScopeGuard([this] { majMenuParametres(); });
     Memo1->clear();
     eleve.choisir(eleve.nom);
+    chargerParametres();
     if (!noms::nomDeFichierSur(eleve.nom))
         return;
     const QString chemin = dossiers.eleves + eleve.nom;
@@ -134,8 +140,11 @@ void TForm1::chargeinfos()
 
 void TForm1::afficherTitre()
 {
+    // A pace other than the normal one is said after the level.
+    const QString rythme = texteDuRythme(rythmeEnVigueur());
     setWindowTitle(QStringLiteral(" Morvane. Tu es ") + eleve.nom + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(eleve.niveau) + QStringLiteral("."));
+                   + QString::number(eleve.niveau) + (rythme.isEmpty() ? QString() : QStringLiteral(", ") + rythme)
+                   + QStringLiteral("."));
 }
 
 void TForm1::ecrireNiveau()

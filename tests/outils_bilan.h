@@ -80,28 +80,28 @@ inline QByteArray csvDeLaClasse()
     const auto d = [](int rang) { return dateDeLaClasse(rang).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toUtf8(); };
     return "\xEF\xBB\xBF"
            "Élève;Niveau;Parties;Dernière partie : niveau;Dernière partie : points;Meilleur score;Parties réussies;"
-           "Besoin d'aide;Fichier modifié le;Remarque\r\n"
+           "Besoin d'aide;Fichier modifié le;Remarque;Rythme\r\n"
            "'=2+3;1;1;1;7;7;0;;"
            + d(0)
-           + ";\r\n"
+           + ";;\r\n"
              "adam;1;0;;;;0;n'a pas encore marqué de point;"
            + d(7)
-           + ";\r\n"
+           + ";;\r\n"
              "Léa Martin;4;4;3;21;25;3;;"
            + d(1)
-           + ";\r\n"
+           + ";;\r\n"
              "Max;30;0;;;;0;n'a pas encore marqué de point;"
            + d(2)
-           + ";\r\n"
+           + ";;\r\n"
              "Noé;5;4;5;19;23;1;3 parties au niveau 5 sans le réussir;"
            + d(3)
-           + ";\r\n"
+           + ";;\r\n"
              "Tom;;;;;;;;"
            + d(5)
-           + ";Fichier abîmé\u00A0: la deuxième ligne («\u00A0deux\u00A0») devrait donner le niveau en chiffres.\r\n"
+           + ";Fichier abîmé\u00A0: la deuxième ligne («\u00A0deux\u00A0») devrait donner le niveau en chiffres.;\r\n"
              "vide;;;;;;;;"
            + d(8)
-           + ";Fichier vide.\r\n"
+           + ";Fichier vide.;\r\n"
              "Zoé;2;2;2;8;21;1;;"
-           + d(6) + ";2 lignes qui ne sont pas des résultats ont été ignorées.\r\n";
+           + d(6) + ";2 lignes qui ne sont pas des résultats ont été ignorées.;\r\n";
 }

@@ -230,7 +230,7 @@ void TestBilan::csv()
     bilan::Bilan classe;
     classe.eleves = {negatif};
     const QByteArray ligne = bilan::contenuCsv(classe).split('\n').value(1);
-    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;n'a pas encore marqué de point;;\r"));
+    QCOMPARE(ligne, QByteArray("'-x;-2;0;;;;0;n'a pas encore marqué de point;;;\r"));
 }
 
 void TestBilan::celluleCsv_data()

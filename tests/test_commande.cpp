@@ -91,6 +91,17 @@ void TestCommande::commande_data()
                                                 << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
     QTest::addRow("sur un élève") << true << QStringList{"--bilan", "Eleves/MIRVO/Noé.pdf", "--eleve", "Noé"} << 1 << ""
                                   << "Le bilan ne peut pas s'écrire dans le dossier des élèves";
+    QTest::addRow("--dossier avant --bilan")
+        << true << QStringList{"--dossier", "Eleves/MIRVO/", "--bilan", "classe.csv"} << 0 << "Bilan de 8 élèves"
+        << "";
+    QTest::addRow("--dossier vers un dossier absent")
+        << true << QStringList{"--dossier=ailleurs", "--bilan", "c.csv"} << 1 << ""
+        << "Aucun dossier d'élèves ici";
+    QTest::addRow("--dossier sans nom") << false << QStringList{"--dossier"} << 2 << ""
+                                        << "Il manque le nom du dossier des élèves après --dossier.";
+    QTest::addRow("l'aide dit --enseignant")
+        << false << QStringList{"--help"} << 0 << "--enseignant        Lève les verrous"
+        << "";
     QTest::addRow("dossier du fichier absent") << true << QStringList{"--bilan", "absent/classe.pdf"} << 1 << ""
                                                << "Impossible d'enregistrer le fichier « absent/classe.pdf »";
 }
