@@ -147,6 +147,7 @@ Bilan lireBilan(const QString &dossier)
         }
         bilan.eleves.append(std::move(fiche));
     }
+    bilan.erreurs = lireErreurs(dossier, noms);
     return bilan;
 }
 

@@ -3,6 +3,7 @@
 // The class overview as data: each pupil's results file read (for reading
 // only) and summed up. No widget and no drawing here, so the rules run in a
 // test with no window.
+#include "bilan/erreurs.h"
 #include "exercises/niveaux.h"
 
 #include <QDateTime>
@@ -72,6 +73,7 @@ struct Bilan {
     std::array<int, niveauxAffiches> parNiveau{}; // readable pupils at each level 1..24
     int horsNiveaux = 0;                          // readable pupils whose level is outside 1..24
     QStringList aAider;                           // names of the pupils who may need help, in list order
+    ErreursClasse erreurs;                        // from the answer journals
 
     int illisibles() const;
 };

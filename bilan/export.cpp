@@ -62,6 +62,7 @@ QByteArray contenuCsv(const Bilan &bilan)
         }
         ecrireLigne(cellules);
     }
+    csv += csvDesErreurs(bilan.erreurs, celluleCsv);
     return csv;
 }
 
@@ -182,6 +183,8 @@ private:
         }
         y += graphique.height() + ligne_ * 0.5;
         texte(normale_, texteAide(bilan_, bilan_.aAider.size()));
+        if (const QString erreurs = texteDeLaClasse(bilan_.erreurs); !erreurs.isEmpty())
+            texte(normale_, erreurs);
         y += ligne_ * 0.5;
         p_->setFont(normale_);
         return y;
@@ -263,7 +266,15 @@ private:
         p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), ligne_ * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
                      p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
         p_->setFont(normale_);
-        peindreProgression(*p_, cadre.adjusted(0, ligne_ * 1.4, 0, 0), fiche);
+        qreal haut = ligne_ * 1.4;
+        if (const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
+            p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes : ") + erreurs, Qt::ElideRight,
+                                                      int(cadre.width())));
+            haut += ligne_ * 1.3;
+        }
+        peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);
     }
 
     void peindrePiedDePage()

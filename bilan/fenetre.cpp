@@ -110,6 +110,12 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     aide->setWordWrap(true);
     aide->setTextFormat(Qt::PlainText);
     colonne->addWidget(aide);
+    erreursClasse = new QLabel(this);
+    erreursClasse->setObjectName(QStringLiteral("erreursClasse"));
+    erreursClasse->setWordWrap(true);
+    erreursClasse->setTextFormat(Qt::PlainText);
+    erreursClasse->hide();
+    colonne->addWidget(erreursClasse);
 
     tableau = new QTableView(this);
     tableau->setObjectName(QStringLiteral("tableau"));
@@ -133,6 +139,11 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     titreProgression->setTextFormat(Qt::PlainText);
     titreProgression->setFont(grasse);
     colonne->addWidget(titreProgression);
+    erreursEleve = new QLabel(this);
+    erreursEleve->setObjectName(QStringLiteral("erreursEleve"));
+    erreursEleve->setTextFormat(Qt::PlainText);
+    erreursEleve->hide();
+    colonne->addWidget(erreursEleve);
     progression = new GraphiqueProgression(this);
     colonne->addWidget(progression, 2);
 
@@ -172,6 +183,8 @@ void FenetreBilan::remplir()
     // A long list of names would push the table off the window; the PDF
     // names them all.
     aide->setText(texteAide(bilan_, 30));
+    erreursClasse->setText(texteDeLaClasse(bilan_.erreurs));
+    erreursClasse->setVisible(!erreursClasse->text().isEmpty());
     repartition->montrer(&bilan_);
 
     // Filled with sorting off: sorting at each row inserted would cost a
@@ -208,12 +221,16 @@ void FenetreBilan::montrerEleveCourant()
     const QModelIndex courant = tableau->currentIndex();
     if (!courant.isValid()) {
         titreProgression->setText(QStringLiteral("Aucun élève dans le dossier."));
+        erreursEleve->hide();
         progression->montrer(Fiche{});
         return;
     }
     const int i = modele_->index(courant.row(), 0).data(roleFiche).toInt();
     const Fiche &fiche = bilan_.eleves[i];
     titreProgression->setText(bilan::titreProgression(fiche));
+    const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom);
+    erreursEleve->setText(erreurs.isEmpty() ? QString() : QStringLiteral("Erreurs fréquentes : ") + erreurs);
+    erreursEleve->setVisible(!erreurs.isEmpty());
     progression->montrer(fiche);
 }
 
