@@ -168,6 +168,7 @@ void TForm1::construireFenetre()
                      police("Times New Roman", 19, false, true), Qt::black, "sortie");
     QWidget::setTabOrder(BitBtn2, BitBtn3);
     QWidget::setTabOrder(BitBtn3, BitBtn4);
+    construireRevue();
 
     // The welcome screen.
     Label5 = etiquette(Entree, "Label5", 29, 535, 160, 22, QStringLiteral("Niveaux disponibles :"),

@@ -32,7 +32,9 @@
 //     BitBtn5    "La suite"
 //     Button3    "Sortie": back to the welcome screen from learning mode
 //   Fini         the end screen: BitBtn2 "Continuer", BitBtn3 "Autre
-//                joueur", BitBtn4 "Quitter"
+//                joueur", BitBtn4 "Quitter"; Label11 the numbers missed
+//                and BitBtn7 "Revoir mes erreurs", shown after a game
+//                with misses
 //   gauge        the time gauge with the score, right of the screens
 //   Image3       the loudspeaker picture: repeats the instruction
 //   BoutonFini   "J'ai fini": ends a game played with no clock
@@ -61,6 +63,7 @@
 #include "players/eleve.h"
 #include "players/etablissement.h"
 #include "players/parametres.h"
+#include "players/journal.h"
 #include "toolkit/composants.h"
 
 #include <QMainWindow>
@@ -126,6 +129,8 @@ public:
     QPushButton *BitBtn2 = nullptr;
     QPushButton *BitBtn3 = nullptr;
     QPushButton *BitBtn4 = nullptr;
+    toolkit::TLabel *Label11 = nullptr;
+    QPushButton *BitBtn7 = nullptr;
 
     // The welcome screen.
     toolkit::TLabel *Label5 = nullptr;
@@ -216,6 +221,17 @@ public:
     void lescore(int p);
     void Timer2Timer();
     void BitBtn2Click();
+
+    // The answer journal, the numbers missed and "Revoir mes erreurs".
+    void construireRevue();
+    // Appends the answer just given to the pupil's journal, within a game.
+    void noterReponse(journal::Resultat resultat);
+    // Shows on the end screen the numbers missed, and the review's button.
+    void montrerManques();
+    void BitBtn7Click();
+    // The next number: of the game, or of the review, which ends on the
+    // end screen once its last number is answered.
+    void suivante();
 
     // Pupils, results and settings.
     void Toutdebut();

@@ -322,6 +322,7 @@ Bilan lireBilan(const QString &dossier, const Progres &progres)
         if (progres && !progres(bilan.eleves.size(), fichiers.size()))
             break;
     }
+    bilan.erreurs = lireErreurs(dossier, noms);
     return bilan;
 }
 

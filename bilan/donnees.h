@@ -3,6 +3,7 @@
 // The class overview as data: each pupil's results file read (for reading
 // only, as far as the format can go, with bounded memory) and summed up. No
 // widget and no drawing here, so the rules run in a test with no window.
+#include "bilan/erreurs.h"
 #include "exercises/niveaux.h"
 #include "players/noms.h"
 #include "exercises/rythme.h"
@@ -100,6 +101,7 @@ struct Bilan {
     int toutReussi = 0;                           // readable pupils who passed every level
     int horsNiveaux = 0;                          // readable pupils whose level is outside 1..25
     QList<qsizetype> aAider;                      // the pupils who may need help, as places in `eleves`
+    ErreursClasse erreurs;                        // from the answer journals
 
     int illisibles() const;
     // Counts a pupil's row in and keeps it.

@@ -68,6 +68,7 @@ QByteArray contenuCsv(const Bilan &bilan)
         }
         ecrireLigne(cellules);
     }
+    csv += csvDesErreurs(bilan.erreurs, celluleCsv);
     return csv;
 }
 
@@ -234,6 +235,8 @@ private:
                       ligne_);
             }
         }
+        if (const QString erreurs = texteDeLaClasse(bilan_.erreurs); !erreurs.isEmpty())
+            texte(normale_, erreurs);
         y_ += ligne_ * 0.5;
 
         // The table: its header at the top of each of its pages, each row as
@@ -341,7 +344,15 @@ private:
         p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), ligne_ * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
                      p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
         p_->setFont(normale_);
-        peindreProgression(*p_, cadre.adjusted(0, ligne_ * 1.4, 0, 0), fiche);
+        qreal haut = ligne_ * 1.4;
+        if (const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
+            p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs, Qt::ElideRight,
+                                                      int(cadre.width())));
+            haut += ligne_ * 1.3;
+        }
+        peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);
     }
 
     const Bilan &bilan_;

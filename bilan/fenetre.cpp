@@ -178,6 +178,12 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     aide->setTextFormat(Qt::PlainText);
     aide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(aide);
+    erreursClasse = new QLabel(this);
+    erreursClasse->setObjectName(QStringLiteral("erreursClasse"));
+    erreursClasse->setWordWrap(true);
+    erreursClasse->setTextFormat(Qt::PlainText);
+    erreursClasse->hide();
+    colonne->addWidget(erreursClasse);
 
     tableau = new QTableView(this);
     tableau->setObjectName(QStringLiteral("tableau"));
@@ -203,6 +209,11 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     // A name of 255 characters is cut, not the window widened.
     titreProgression->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(titreProgression);
+    erreursEleve = new QLabel(this);
+    erreursEleve->setObjectName(QStringLiteral("erreursEleve"));
+    erreursEleve->setTextFormat(Qt::PlainText);
+    erreursEleve->hide();
+    colonne->addWidget(erreursEleve);
     progression = new GraphiqueProgression(this);
     colonne->addWidget(progression, 2);
 
@@ -320,6 +331,8 @@ void FenetreBilan::remplir()
     // A long list of names would push the table off the window; the PDF
     // names them all.
     aide->setText(texteAide(bilan_, 30));
+    erreursClasse->setText(texteDeLaClasse(bilan_.erreurs));
+    erreursClasse->setVisible(!erreursClasse->text().isEmpty());
     repartition->montrer(&bilan_);
 
     modele_->montrer(&bilan_);
@@ -348,10 +361,14 @@ void FenetreBilan::montrerEleveCourant()
     activerBoutons();
     if (!fiche) {
         titreProgression->setText(bilan_.dossierAbsent ? QString() : QStringLiteral("Aucun élève dans le dossier."));
+        erreursEleve->hide();
         progression->montrer(Fiche{});
         return;
     }
     titreProgression->setText(bilan::titreProgression(*fiche));
+    const QString erreurs = texteEleve(bilan_.erreurs, fiche->nom);
+    erreursEleve->setText(erreurs.isEmpty() ? QString() : QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs);
+    erreursEleve->setVisible(!erreurs.isEmpty());
     progression->montrer(*fiche);
 }
 

@@ -98,8 +98,10 @@ public:
     QLabel *resume = nullptr;
     GraphiqueRepartition *repartition = nullptr;
     QLabel *aide = nullptr;
+    QLabel *erreursClasse = nullptr; // the class's frequent errors, when journals hold some
     QTableView *tableau = nullptr;
     QLabel *titreProgression = nullptr;
+    QLabel *erreursEleve = nullptr; // the pupil's frequent errors, when any
     GraphiqueProgression *progression = nullptr;
     QPushButton *boutonPdf = nullptr;
     QPushButton *boutonCsv = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercice.h"
 
+#include "players/journal.h"
+
 #include "toolkit/erreurs.h"
 #include "toolkit/nombres.h"
 
@@ -15,6 +17,21 @@ public:
     bool boulesAuxMains() const override { return true; }
     std::optional<int> reponse(const Boulier &boulier, const QString &) const override { return boulier.valeur(); }
     AideReponse aideReponse() const override { return AideReponse::BoulesPlacees; }
+    QString nomDansLeJournal() const override { return QStringLiteral("placer"); }
+    QString reponseDonnee(const Boulier &boulier, const QString &) const override
+    {
+        return QString::number(boulier.valeur());
+    }
+    QString boulesDonnees(const Boulier &boulier) const override
+    {
+        return journal::texteDesBoules(boulesDuBoulier(boulier));
+    }
+    // The abacus is put at rest for each number: no rod is left from the
+    // number before.
+    std::vector<Erreur> diagnostiquer(int demande, const Boulier &boulier, const QString &) const override
+    {
+        return diagnostiquerPlacement(demande, boulesDuBoulier(boulier));
+    }
 };
 
 class Lire final : public Exercice {
@@ -31,6 +48,13 @@ public:
         return lireNombreTape(tape);
     }
     AideReponse aideReponse() const override { return AideReponse::ValeurAffichee; }
+    QString nomDansLeJournal() const override { return QStringLiteral("lire"); }
+    QString reponseDonnee(const Boulier &, const QString &tape) const override { return tape; }
+    QString boulesDonnees(const Boulier &) const override { return {}; }
+    std::vector<Erreur> diagnostiquer(int demande, const Boulier &, const QString &tape) const override
+    {
+        return diagnostiquerLecture(demande, tape);
+    }
 };
 
 } // namespace

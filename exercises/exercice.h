@@ -4,6 +4,7 @@
 // that differs between kinds is asked of the kind's class, and nothing else
 // looks at which kind it is. No widget here.
 #include "abacus/boulier.h"
+#include "exercises/diagnostic.h"
 #include "exercises/niveaux.h"
 
 #include <QString>
@@ -41,6 +42,14 @@ public:
     virtual std::optional<int> reponse(const Boulier &boulier, const QString &tape) const = 0;
 
     virtual AideReponse aideReponse() const = 0;
+
+    // The kind as the answer journal names it, the answer as it keeps it
+    // (the abacus value, or the text typed), the beads of each rod where
+    // the pupil set them (empty otherwise), and what a wrong answer tells.
+    virtual QString nomDansLeJournal() const = 0;
+    virtual QString reponseDonnee(const Boulier &boulier, const QString &tape) const = 0;
+    virtual QString boulesDonnees(const Boulier &boulier) const = 0;
+    virtual std::vector<Erreur> diagnostiquer(int demande, const Boulier &boulier, const QString &tape) const = 0;
 };
 
 // The one instance of each kind.

@@ -28,6 +28,7 @@ void TForm1::Timer2Timer()
         Timer2->arreter();
         partie.saisieBloquee = true;
         toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois."));
+        montrerManques();
         Fini->show();
         Image2->hide();
         arreterPartie();

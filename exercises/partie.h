@@ -10,9 +10,11 @@
 #include "exercises/niveaux.h"
 #include "exercises/tirage.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Partie {
 public:
@@ -32,11 +34,21 @@ public:
     // three, with what the kind shows of it; the misses start again.
     int proposer(const std::function<int(int)> &auHasard);
 
-    // The pupil's answer is right: within a game, the number asked.
-    bool estJuste(int reponse) const { return enCours && reponse == nombrePropose; }
-    // A right answer scores a point, a wrong one counts a miss.
+    // Answers are judged within a game and during a review.
+    bool repond() const { return enCours || enRevue; }
+    // The pupil's answer is right: the number asked.
+    bool estJuste(int reponse) const { return repond() && reponse == nombrePropose; }
+    // A right answer scores a point, a wrong one counts a miss; a number
+    // missed in a game is kept for the review, once.
     void compterJuste() { points += 1; }
-    void compterFaux() { essais += 1; }
+    void compterFaux();
+
+    // "Revoir mes erreurs": the numbers missed in the game just ended, in
+    // their order, with no clock and no score; the next proposals take them
+    // in turn. Nothing of it is recorded.
+    void commencerRevue();
+    bool revueFinie() const { return enRevue && aRevoir.empty(); }
+    void finirRevue();
     bool reponseOfferte() const { return essais == essaisAvantLaReponse; }
 
     // One tick of the game clock. True when it was the game's last.
@@ -63,6 +75,7 @@ public:
     QString eleve;
     int niveau = 0;
     Rythme rythme = Rythme::Normal;
+    QDateTime debut; // when it began: the journal's lines of one game share it
 
     Memoire memoire;       // the last numbers drawn, across games
     int nombrePropose = 0; // the answer expected
@@ -74,4 +87,10 @@ public:
     // Answers and the loudspeaker are ignored (the game has ended, or a
     // reply is under way).
     bool saisieBloquee = false;
+
+    int debutDuNombre = 0;       // tempsEcoule when the number was shown
+    bool reponseMontree = false; // "La réponse" was shown for it
+    std::vector<int> manques;    // numbers missed in this game, first miss first
+    bool enRevue = false;
+    std::vector<int> aRevoir; // what the review has still to ask
 };

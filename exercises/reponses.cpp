@@ -42,7 +42,7 @@ void TForm1::verifier()
     // Answers count only within a game: before the start picture is clicked
     // the empty abacus would "show" the 0 still expected, and after the
     // hundredth tick the points would belong to no game.
-    if (!partie.enCours)
+    if (!partie.repond())
         return;
     // An answer that is not a whole number stops here, before anything
     // changes: the pupil is told and may answer again.
@@ -52,8 +52,13 @@ void TForm1::verifier()
         return;
     }
 
+    const bool juste = partie.estJuste(*reponse);
+    noterReponse(juste ? journal::Resultat::Juste : journal::Resultat::Faux);
     // The reply is heard before the point is counted.
-    if (partie.estJuste(*reponse)) {
+    if (juste && partie.enRevue) {
+        jouerSon(QStringLiteral("bien"));
+        suivante();
+    } else if (juste) {
         jouerSon(QStringLiteral("bien"));
         partie.compterJuste();
         lescore(partie.points);
@@ -74,8 +79,10 @@ void TForm1::verifier()
 
 void TForm1::Button2Click()
 {
-    if (!partie.enCours)
+    if (!partie.repond())
         return;
+    noterReponse(journal::Resultat::Montree);
+    partie.reponseMontree = true;
     Image2->hide();
     switch (partie.exercice->aideReponse()) {
     case AideReponse::BoulesPlacees: afficherNombre(partie.nombrePropose); break;
@@ -88,10 +95,10 @@ void TForm1::Button2Click()
 
 void TForm1::BitBtn5Click()
 {
-    if (!partie.enCours)
+    if (!partie.repond())
         return;
     BitBtn5->hide();
-    proposer1();
+    suivante();
 }
 
 void TForm1::BitBtn6Click()

@@ -479,10 +479,13 @@ void TestClavier::focusApresChaqueEcran()
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn2"));
     touche(Qt::Key_Tab);
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn3"));
+    // The game had a miss: "Revoir mes erreurs" comes before "Quitter".
+    touche(Qt::Key_Tab);
+    QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn7"));
     touche(Qt::Key_Tab);
     QCOMPARE(nomDuFocus(), QStringLiteral("BitBtn4"));
-    touche(Qt::Key_Backtab, Qt::ShiftModifier);
-    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i)
+        touche(Qt::Key_Backtab, Qt::ShiftModifier);
     touche(Qt::Key_Return);
     QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
     QCOMPARE(souris->n, 0);

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Two kinds of mistake made on purpose in a real game at level 1: one bead
+# too many (or too few, for 9) on the units, then the number set on the tens
+# rod (a zero put in: 7 set as 70). Each is followed by the right answer,
+# then right answers until the end. The end screen names the two numbers
+# missed; "Revoir mes erreurs" asks exactly them again and comes back to
+# the end screen, changing no file. The pupil's journal is in Param, the
+# pupils' folder holds nothing new, and the class overview's CSV (written by
+# "tavelune --bilan") names both errors and both numbers.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_debut "${1:-}"
+
+mkdir -p "$TRAVAIL/$DONNEES/Param"
+printf '*_*\r\n1\r\nTes résultats :\r\n' >"$(fichier_eleve Ana)"
+horloge_rapide 500
+lancer
+choisir_eleve 0
+attendre_titre " Morvane. Tu es Ana et tu joues au niveau 1."
+clic_jouer
+boite_attendue "Place correctement les boules du boulier" 5
+clic_commencer
+
+lire_nombre() { NOMBRE=$(nombre_a_placer) && [[ "$NOMBRE" =~ ^[1-9]$ ]]; }
+# attendre_autre_nombre FINGERPRINT: the number shown changes.
+attendre_autre_nombre() {
+    local avant="$1"
+    autre() { [ "$(empreinte_nombre)" != "$avant" ]; }
+    attendre 8 autre || echec "la bonne réponse n'a pas amené de nouveau nombre"
+}
+# refuse FINGERPRINT: the answer just validated was judged wrong: the same
+# number stays.
+refuse() {
+    sleep 1.2
+    [ "$(empreinte_nombre)" = "$1" ] || echec "la mauvaise réponse a été acceptée"
+}
+
+# First mistake: one bead off on the units.
+attendre 5 lire_nombre || echec "aucun nombre à placer lisible"
+n1=$NOMBRE
+empreinte=$(empreinte_nombre)
+if [ "$n1" -lt 9 ]; then faux=$((n1 + 1)) erreur1="une boule de trop aux unités"
+else faux=8 erreur1="une boule de moins aux unités"; fi
+regler_tige unite "$faux" 0 0
+clic_valider
+refuse "$empreinte"
+note "erreur 1 : $faux pour $n1"
+regler_tige unite "$n1" $((faux % 5)) $((faux / 5))
+clic_valider
+attendre_autre_nombre "$empreinte"
+
+# Second mistake: the digit on the tens rod.
+attendre 5 lire_nombre || echec "aucun nombre à placer lisible"
+n2=$NOMBRE
+empreinte=$(empreinte_nombre)
+regler_tige dizai "$n2" 0 0
+clic_valider
+refuse "$empreinte"
+note "erreur 2 : ${n2}0 pour $n2"
+regler_tige dizai 0 $((n2 % 5)) $((n2 / 5))
+regler_tige unite "$n2" 0 0
+clic_valider
+attendre_autre_nombre "$empreinte"
+
+points=0
+repondre_jusqu_a_la_fin 0 0
+boite_attendue "C'est fini pour cette fois." 5
+attendre 5 ecran_de_fin_visible || echec "l'écran de fin n'est pas apparu"
+capture "$TMPIMG/ecran.png"
+cp "$TMPIMG/ecran.png" "$ART/$SCENARIO-fin.png"
+texte=$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 16)) $((FIY + 152)) 264 92)
+note "écran de fin : $texte"
+contient "$texte" "tromp" || echec "l'écran de fin ne dit pas les erreurs : « $texte »"
+contient "$texte" "$n1" && contient "$texte" "$n2" || echec "l'écran de fin ne cite pas $n1 et $n2 : « $texte »"
+bouton=$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 48)) $((FIY + 370)) 202 80)
+contient "$bouton" "Revoir" || echec "pas de bouton « Revoir mes erreurs » : « $bouton »"
+
+# The review: exactly the two numbers, in order, then the end screen again.
+resultats_avant=$(od -c "$(fichier_eleve Ana)")
+journal_avant=$(md5sum <"$TRAVAIL/$DONNEES/Param/Ana.journal")
+clic_fini $((48 + 101)) $((370 + 40))
+for attendu in "$n1" "$n2"; do
+    attendre 5 lire_nombre || echec "la revue ne montre aucun nombre"
+    [ "$NOMBRE" = "$attendu" ] || echec "la revue demande $NOMBRE au lieu de $attendu"
+    empreinte=$(empreinte_nombre)
+    regler_tige unite "$attendu" 0 0
+    clic_valider
+    [ "$attendu" = "$n2" ] || attendre_autre_nombre "$empreinte"
+    note "revue : $attendu"
+done
+attendre 8 ecran_de_fin_visible || echec "la revue n'est pas revenue à l'écran de fin"
+[ "$(od -c "$(fichier_eleve Ana)")" = "$resultats_avant" ] || echec "la revue a changé le fichier de résultats"
+[ "$(md5sum <"$TRAVAIL/$DONNEES/Param/Ana.journal")" = "$journal_avant" ] || echec "la revue a écrit dans le journal"
+
+# "Quitter" on the end screen.
+clic_fini $((78 + 71)) $((493 + 40))
+attendre_fin_programme
+
+[ "$(cd "$TRAVAIL/$DONNEES" && ls -A)" = "$(printf 'Ana\nParam')" ] ||
+    echec "le dossier des élèves a changé : $(cd "$TRAVAIL/$DONNEES" && ls -A | tr '\n' ' ')"
+(cd "$TRAVAIL" && "$BIN" --bilan bilan.csv) >>"$TRAVAIL/programme.log" 2>&1 || echec "tavelune --bilan a échoué"
+cp "$TRAVAIL/bilan.csv" "$ART/$SCENARIO-bilan.csv"
+csv=$(cat "$TRAVAIL/bilan.csv")
+for erreur in "$erreur1" "un zéro en trop aux unités"; do
+    grep -qF "Ana;$erreur;1" "$TRAVAIL/bilan.csv" || echec "le bilan ne nomme pas « $erreur » pour Ana : $csv"
+done
+manques=$(sed -n '/^Nombres les plus souvent manqués/,$p' "$TRAVAIL/bilan.csv" | tr -d '\r')
+for n in "$n1" "$n2"; do
+    printf '%s\n' "$manques" | grep -qx "$n;1" || echec "le bilan ne cite pas le nombre manqué $n : $manques"
+done
+note "bilan : $(printf '%s' "$csv" | tr '\r\n' '  ' | sed 's/.*Erreurs fréquentes/Erreurs fréquentes/')"
