@@ -32,6 +32,9 @@ bool fichiersSansNom = true;
 QByteArray racineProc = "/proc";
 std::function<int(int)> synchroniser = [](int fd) { return ::fsync(fd); };
 std::function<int(int, mode_t)> changerDroits = [](int fd, mode_t droits) { return ::fchmod(fd, droits); };
+std::function<int(const char *, const char *)> renommer = [](const char *source, const char *cible) {
+    return ::rename(source, cible);
+};
 
 [[noreturn]] void echecEcriture(const QString &chemin, int erreur, const char *etape)
 {
@@ -360,7 +363,7 @@ void enregistrerAtomique(const QString &chemin, const QByteArray &contenu)
     Temporaire temporaire;
     preparer(temporaire, chemin, c.travail, contenu, c.droits);
     for (int essai = 0;; ++essai) {
-        if (::rename(temporaire.nom.constData(), c.cible.constData()) == 0)
+        if (renommer(temporaire.nom.constData(), c.cible.constData()) == 0)
             break;
         const int erreur = errno;
         // Retried by a network share after a lost reply, the rename may fail

@@ -115,5 +115,9 @@ extern QByteArray racineProc;
 // in one that fails as a FAT volume or a failing disk would.
 extern std::function<int(int fd)> synchroniser;
 extern std::function<int(int fd, mode_t droits)> changerDroits;
+// The rename that ends a save: the system's in the program; a test puts in
+// one that renames and then reports a failure, as a network share does
+// when it retries a rename whose reply was lost.
+extern std::function<int(const char *source, const char *cible)> renommer;
 
 } // namespace fichiers

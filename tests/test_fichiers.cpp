@@ -2,8 +2,10 @@
 // The layer under the pupils' files, without any window: reading and writing
 // lines, the save that never leaves half a file, and which names may reach
 // the file system.
+#include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
+#include "players/partage.h"
 #include "tests/outils_eleves.h"
 #include "toolkit/erreurs.h"
 
@@ -46,6 +48,7 @@ private slots:
     void systemesDeFichiers_data();
     void systemesDeFichiers();
     void creerExclusif();
+    void renommageRepete();
     void nomDeFichierSur_data();
     void nomDeFichierSur();
     void refusInscription_data();
@@ -423,6 +426,43 @@ void TestFichiers::creerExclusif()
         QCOMPARE(lireTout(nom), autre);
     }
     QCOMPARE(entrees(tmp.path()), (QStringList{"Noé", "Zoé"}));
+}
+
+void TestFichiers::renommageRepete()
+{
+    // A network share retries a rename whose reply was lost and reports the
+    // retry's failure: the save is done all the same, and its game line is
+    // in the file once, not again at the next save.
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/Zoé");
+    ecrireFichier(chemin, "*_*\r\n3\r\nTes résultats :\r\n");
+    const auto renommer = fichiers::renommer;
+    int repetes = 0;
+    fichiers::renommer = [&](const char *source, const char *cible) {
+        if (renommer(source, cible) != 0)
+            return -1;
+        ++repetes;
+        return errno = ENOENT, -1;
+    };
+    QString leve;
+    for (int points : {12, 7}) {
+        partage::Enregistrement e;
+        if (points == 7)
+            e.base = fusion::Etat{3, {"Tes résultats :", "Niveau 3 : 12 points."}};
+        e.corpsLocal = e.base ? e.base->corps : QList<QByteArray>{};
+        e.nouvelles = {resultats::ecrireLigne(3, points).toUtf8()};
+        e.niveau = {3, std::nullopt, false};
+        try {
+            partage::enregistrer(chemin, e);
+        } catch (const toolkit::Erreur &erreur) {
+            leve = erreur.texte();
+        }
+    }
+    fichiers::renommer = renommer;
+    QVERIFY2(leve.isEmpty(), qPrintable(leve));
+    QCOMPARE(repetes, 2);
+    QCOMPARE(lireTout(chemin), crlf({"*_*", "3", "Tes résultats :", "Niveau 3 : 12 points.", "Niveau 3 : 7 points."}));
+    QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 }
 
 void TestFichiers::nomDeFichierSur_data()
