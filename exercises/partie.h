@@ -31,7 +31,8 @@ public:
     // at `rythme`, with no points and no time elapsed.
     void commencer(const QString &eleve, int niveau, Rythme rythme = Rythme::Normal);
     // The next number, drawn from the row's range, never one of the last
-    // three, with what the kind shows of it; the misses start again.
+    // three (in a review: the next number missed), with what the kind shows
+    // of it; the misses start again.
     int proposer(const std::function<int(int)> &auHasard);
 
     // Answers are judged within a game and during a review.

@@ -39,9 +39,9 @@ void TForm1::Image2Click()
 
 void TForm1::verifier()
 {
-    // Answers count only within a game: before the start picture is clicked
-    // the empty abacus would "show" the 0 still expected, and after the
-    // hundredth tick the points would belong to no game.
+    // Answers count only within a game (or its review): before the start
+    // picture is clicked the empty abacus would "show" the 0 still expected,
+    // and after the hundredth tick the points would belong to no game.
     if (!partie.repond())
         return;
     // An answer that is not a whole number stops here, before anything

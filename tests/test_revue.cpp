@@ -80,6 +80,7 @@ private slots:
     void journalDUnePartie();
     void revoirMesErreurs();
     void partieSansErreur();
+    void journalImpossible();
 };
 
 void TestRevue::journalDUnePartie()
@@ -189,6 +190,22 @@ void TestRevue::partieSansErreur()
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->Label11->isVisible());
     QVERIFY(!b->BitBtn7->isVisible());
+}
+
+void TestRevue::journalImpossible()
+{
+    // A journal that cannot be written (here a folder stands in its place,
+    // as a full disk would refuse it) costs its lines only: no box
+    // interrupts the pupil, and the results are saved as ever.
+    Banc b([] {
+        preparer();
+        QDir().mkpath(QStringLiteral("Eleves/MIRVO/Param/Léa.journal"));
+    });
+    const PartieJouee p = jouerAvecErreurs(b);
+    QVERIFY(b->Fini->isVisible());
+    QCOMPARE(b.boites.erreurs, QStringList{});
+    QCOMPARE(lireTout(b.fichierEleve(lea)), crlf({"*_*", "11", "Tes résultats :", "Niveau 11 : 2 points."}));
+    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1, %2.").arg(p.n1).arg(p.n2));
 }
 
 QTEST_MAIN(TestRevue)
