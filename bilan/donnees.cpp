@@ -322,6 +322,9 @@ Bilan lireBilan(const QString &dossier, const Progres &progres)
         if (progres && !progres(bilan.eleves.size(), fichiers.size()))
             break;
     }
+    QStringList noms;
+    for (const Fiche &fiche : std::as_const(bilan.eleves))
+        noms.append(fiche.nom);
     bilan.erreurs = lireErreurs(dossier, noms);
     return bilan;
 }
