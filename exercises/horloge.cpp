@@ -54,6 +54,7 @@ void TForm1::BoutonFiniClick()
     toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois. Tu as %1 point%2.")
                                         .arg(points)
                                         .arg(points > 1 ? QStringLiteral("s") : QString()));
+    montrerManques();
     Fini->show();
     Image2->hide();
     arreterPartie();

@@ -234,6 +234,10 @@ void TestReglages::sansChronometre()
     QVERIFY(!b.horloge->active());
     QVERIFY(b->BoutonFini->isVisible());
     marquer(b, 25);
+    // A miss, named on the end screen as after a game with a clock.
+    const int manque = b->partie.nombrePropose;
+    b->afficherNombre(manque == 1 ? 2 : 1);
+    valider(b);
     // No clock: however long the pupil takes, the game goes on.
     b.horloge->avancer(500);
     QVERIFY(b->partie.enCours);
@@ -247,6 +251,8 @@ void TestReglages::sansChronometre()
     QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois. Tu as 25 points."));
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->BoutonFini->isVisible());
+    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->BitBtn7->isVisible());
     // Recorded with its mark; the level stays, however many points.
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))),
              QByteArray("*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 25 points (sans chronomètre).\r\n"));
