@@ -123,8 +123,8 @@ QString texteDeLaClasse(const ErreursClasse &erreurs)
 {
     if (erreurs.erreurs.isEmpty())
         return {};
-    return QStringLiteral("Erreurs les plus fréquentes (%1 dernières parties de chaque élève) : %2.\n"
-                          "Nombres les plus souvent manqués : %3.")
+    return QStringLiteral("Erreurs les plus fréquentes (%1 dernières parties de chaque élève)\u00A0: %2.\n"
+                          "Nombres les plus souvent manqués\u00A0: %3.")
         .arg(partiesRegardees)
         .arg(texteDesComptes(erreurs.erreurs, lignesDeLaClasse), texteDesComptes(erreurs.manques, lignesDeLaClasse));
 }

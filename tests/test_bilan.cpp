@@ -722,7 +722,7 @@ void TestBilan::francais()
     grand.modification = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
     bilan::Bilan un;
     un.ajouter(grand);
-    QCOMPARE(bilan::contenuCsv(un).split('\n').value(1), QByteArray("G;3;1;3;123456;123456;1;;2026-12-16 08:30;\r"));
+    QCOMPARE(bilan::contenuCsv(un).split('\n').value(1), QByteArray("G;3;1;3;123456;123456;1;;2026-12-16 08:30;;\r"));
     QCOMPARE(bilan::colonnes[4].texte(grand), QStringLiteral("123\u202F456"));
 }
 

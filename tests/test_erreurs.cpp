@@ -124,6 +124,7 @@ void TestErreurs::fenetreEtPdf()
     preparerClasse(dossierClasse(tmp));
     bilan::FenetreBilan fenetre(dossierClasse(tmp));
     fenetre.show();
+    QTRY_VERIFY(!fenetre.enLecture());
     QVERIFY(fenetre.erreursClasse->isVisible());
     QVERIFY(fenetre.erreursClasse->text().contains(zeroDizaines + QStringLiteral(" (2)")));
     QVERIFY(fenetre.erreursClasse->text().contains(QStringLiteral("47 (2), 70 (2), 407 (2), 8 (1)")));
@@ -132,7 +133,7 @@ void TestErreurs::fenetreEtPdf()
         const QString nom = fenetre.tableau->model()->index(r, 0).data().toString();
         if (nom == u"Ana")
             QCOMPARE(fenetre.erreursEleve->text(),
-                     QStringLiteral("Erreurs fréquentes : ") + bilan::texteEleve(fenetre.donnees().erreurs, nom));
+                     QStringLiteral("Erreurs fréquentes\u00A0: ") + bilan::texteEleve(fenetre.donnees().erreurs, nom));
         QCOMPARE(fenetre.erreursEleve->isVisible(), nom != u"Zoé");
     }
 
