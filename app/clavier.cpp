@@ -57,7 +57,8 @@ protected:
     {
         if (event->type() != QEvent::ShowToParent)
             return false;
-        if (objet != f_->BitBtn5)
+        // A screen shown while the window is built is no new screen.
+        if (objet != f_->BitBtn5 && f_->isVisible())
             toolkit::nouvelEcran();
         if (objet == f_->Fini) {
             f_->BitBtn2->setFocus(Qt::OtherFocusReason);

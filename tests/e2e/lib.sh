@@ -513,6 +513,8 @@ texte_boite() {
 fermer_boite() {
     local id="$BOITE"
     if [ -n "${1:-}" ]; then cp "$TMPIMG/boite.png" "$ART/$SCENARIO-$1.png"; fi
+    # The box is a new screen: a key in its first half second is ignored.
+    apres_ecran
     xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
     xdotool key Return
     boite_partie() { ! xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -qx "$id"; }
