@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 
@@ -52,12 +53,23 @@ class SuiviDesEcrans : public QObject {
 public:
     explicit SuiviDesEcrans(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
 
+    void suivre(QWidget *w)
+    {
+        if (w->isHidden())
+            caches_.insert(w);
+        w->installEventFilter(this);
+    }
+
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
+        if (event->type() == QEvent::HideToParent)
+            caches_.insert(objet);
         if (event->type() != QEvent::ShowToParent)
             return false;
-        if (objet != f_->BitBtn5)
+        // A screen that was hidden and comes back is a new screen (the
+        // window being shown as a whole also shows some: those are not).
+        if (caches_.remove(objet) && objet != f_->BitBtn5)
             toolkit::nouvelEcran();
         if (objet == f_->Fini) {
             f_->BitBtn2->setFocus(Qt::OtherFocusReason);
@@ -82,6 +94,7 @@ protected:
 
 private:
     TForm1 *f_;
+    QSet<QObject *> caches_;
 };
 
 // At the levels where the pupil reads the abacus, Space in the answer field
@@ -134,7 +147,7 @@ void TForm1::preparerClavier()
     auto *suivi = new SuiviDesEcrans(this);
     for (QWidget *w : {static_cast<QWidget *>(Fini), static_cast<QWidget *>(Entree),
                        static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
-        w->installEventFilter(suivi);
+        suivi->suivre(w);
 
     // The number to set is named even as it comes with its label; the
     // abacus value only while shown, since at some levels it is the answer.

@@ -270,7 +270,8 @@ public:
     void MenuItem11Click();
 
     // What a screen reader is told of the game (app/annonces.cpp): the
-    // number to set, a bead moved, right or wrong, the answer, the points,
+    // number to set, a bead moved, right or wrong (a miss also shows on the
+    // number to set where no answer field shows), the answer, the points,
     // the end; and the abacus read rod by rod.
     toolkit::Annonceur *annonces = nullptr;
     void annoncerNombre();

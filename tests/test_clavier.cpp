@@ -557,6 +557,11 @@ void TestClavier::lecteurDEcran()
         QCOMPARE(i->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Panel2)->role(), QAccessible::Pane);
+    // The list of pupils is labelled "Qui joue ?" whatever it shows.
+    b->ComboBox1->setEditText(QStringLiteral("Léa"));
+    const auto etiquettes = QAccessible::queryAccessibleInterface(b->ComboBox1)->relations(QAccessible::Label);
+    QCOMPARE(etiquettes.size(), 1);
+    QCOMPARE(etiquettes.first().first->text(QAccessible::Name), QStringLiteral("Qui joue ?"));
     QCOMPARE(QAccessible::queryAccessibleInterface(b->Image6)->text(QAccessible::Name),
              QStringLiteral("Les élèves de la classe"));
     TImage *boule7 = b->findChild<TImage *>(QStringLiteral("unite7"));

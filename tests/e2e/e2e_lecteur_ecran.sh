@@ -19,7 +19,9 @@ PY=/usr/bin/python3
 # by it on the first request.
 BUS_PID=""
 arreter_bus() { [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true; }
-trap 'code=$?; arreter_bus; (exit $code); e2e_fin' EXIT
+# e2e_fin reads the scenario's exit code from $?; a failing "(exit $code)"
+# alone would end the trap under set -e before it cleans up.
+trap 'code=$?; arreter_bus; (exit $code) || e2e_fin; e2e_fin' EXIT
 mapfile -t bus < <(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS="${bus[0]}"
 BUS_PID="${bus[1]}"

@@ -404,11 +404,16 @@ ocr_texte() {
     tesseract "$TMPIMG/ocr.png" stdout -l fra --psm 6 2>/dev/null | tr '\n' ' '
 }
 
-# nombre_a_placer: OCR of the maroon number of Label6 (Times 64 px), read in
+# nombre_a_placer: OCR of the number of Label6 (Times 64 px), read in
 # the width of the box it is centred over.
 nombre_a_placer() {
     capture "$TMPIMG/ecran.png"
-    ocr_nombre "$TMPIMG/ecran.png" $((P2X + 617)) $((P2Y + 80)) 144 74
+    # Read on the blue channel: the number is maroon, or orange after a miss
+    # where no answer field shows; both are dark there, the ground is light.
+    local x=$((P2X + 617)) y=$((P2Y + 80 + MENU_H))
+    convert "$TMPIMG/ecran.png" -crop "144x74+${x}+${y}" +repage -channel B -separate -threshold 60% \
+        -resize 50% -bordercolor white -border 20 "$TMPIMG/ocr.png"
+    tesseract "$TMPIMG/ocr.png" stdout --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -cd '0-9'
 }
 
 # empreinte_nombre: a cheap fingerprint of what Label6 shows, to notice the
@@ -513,6 +518,8 @@ texte_boite() {
 fermer_boite() {
     local id="$BOITE"
     if [ -n "${1:-}" ]; then cp "$TMPIMG/boite.png" "$ART/$SCENARIO-$1.png"; fi
+    # The box is a new screen: a key in its first half second is ignored.
+    apres_ecran
     xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
     xdotool key Return
     boite_partie() { ! xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -qx "$id"; }
