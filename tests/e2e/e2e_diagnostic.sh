@@ -21,46 +21,74 @@ clic_jouer
 boite_attendue "Place correctement les boules du boulier" 5
 clic_commencer
 
-lire_nombre() { NOMBRE=$(nombre_a_placer) && [[ "$NOMBRE" =~ ^[1-9]$ ]]; }
+# lire_nombre: the number to set, left in NOMBRE, read twice the same: a
+# glance caught while one number gives way to the next is not taken.
+lire_nombre() {
+    local lu
+    lu=$(nombre_a_placer) && [[ "$lu" =~ ^[1-9]$ ]] || return 1
+    sleep 0.3
+    NOMBRE=$(nombre_a_placer) && [ "$NOMBRE" = "$lu" ]
+}
 # attendre_autre_nombre FINGERPRINT: the number shown changes.
 attendre_autre_nombre() {
     local avant="$1"
     autre() { [ "$(empreinte_nombre)" != "$avant" ]; }
     attendre 8 autre || echec "la bonne réponse n'a pas amené de nouveau nombre"
 }
-# refuse FINGERPRINT: the answer just validated was judged wrong: the same
-# number stays.
+# apres_correction NUMBER: the right answer after a miss brings another
+# number, left in NOMBRE. Read, not fingerprinted: the number missed first
+# turns from orange back to its colour, then gives way to the next one.
+apres_correction() {
+    local avant="$1"
+    autre() { lire_nombre && [ "$NOMBRE" != "$avant" ]; }
+    attendre 8 autre || echec "la bonne réponse n'a pas amené de nouveau nombre"
+}
+# refuse NUMBER: the answer just validated was judged wrong: the same
+# number stays (turned orange, so read again rather than compared pixel for
+# pixel).
 refuse() {
     sleep 1.2
-    [ "$(empreinte_nombre)" = "$1" ] || echec "la mauvaise réponse a été acceptée"
+    lire_nombre && [ "$NOMBRE" = "$1" ] || echec "la mauvaise réponse a été acceptée (lu : $NOMBRE)"
+}
+
+# poser ROD VALUE [LOW HIGH]: sets the rod, then looks at it and sets it
+# again if a click was lost.
+poser() {
+    local tige="$1" v="$2" bas haut
+    regler_tige "$@"
+    for _ in 1 2 3; do
+        capture "$TMPIMG/tige.png"
+        read -r bas haut < <(lire_tige "$TMPIMG/tige.png" "$tige") || echec "tige $tige illisible"
+        [ "$bas" -eq $((v % 5)) ] && [ "$haut" -eq $((v / 5)) ] && return 0
+        note "tige $tige : $((haut * 5 + bas)) au lieu de $v ; nouvel essai"
+        regler_tige "$tige" "$v" "$bas" "$haut"
+    done
+    echec "la tige $tige ne montre pas $v"
 }
 
 # First mistake: one bead off on the units.
 attendre 5 lire_nombre || echec "aucun nombre à placer lisible"
 n1=$NOMBRE
-empreinte=$(empreinte_nombre)
 if [ "$n1" -lt 9 ]; then faux=$((n1 + 1)) erreur1="une boule de trop aux unités"
 else faux=8 erreur1="une boule de moins aux unités"; fi
-regler_tige unite "$faux" 0 0
+poser unite "$faux" 0 0
 clic_valider
-refuse "$empreinte"
+refuse "$n1"
 note "erreur 1 : $faux pour $n1"
-regler_tige unite "$n1" $((faux % 5)) $((faux / 5))
+poser unite "$n1" $((faux % 5)) $((faux / 5))
 clic_valider
-attendre_autre_nombre "$empreinte"
+apres_correction "$n1"
 
 # Second mistake: the digit on the tens rod.
-attendre 5 lire_nombre || echec "aucun nombre à placer lisible"
 n2=$NOMBRE
-empreinte=$(empreinte_nombre)
-regler_tige dizai "$n2" 0 0
+poser dizai "$n2" 0 0
 clic_valider
-refuse "$empreinte"
+refuse "$n2"
 note "erreur 2 : ${n2}0 pour $n2"
-regler_tige dizai 0 $((n2 % 5)) $((n2 / 5))
-regler_tige unite "$n2" 0 0
+poser dizai 0 $((n2 % 5)) $((n2 / 5))
+poser unite "$n2" 0 0
 clic_valider
-attendre_autre_nombre "$empreinte"
+apres_correction "$n2"
 
 points=0
 repondre_jusqu_a_la_fin 0 0

@@ -411,7 +411,10 @@ nombre_a_placer() {
     # Read on the blue channel: the number is maroon, or orange after a miss
     # where no answer field shows; both are dark there, the ground is light.
     local x=$((P2X + 617)) y=$((P2Y + 80 + MENU_H))
-    convert "$TMPIMG/ecran.png" -crop "144x74+${x}+${y}" +repage -channel B -separate -threshold 60% \
+    # The blue channel alone, then all channels again (+channel): left on
+    # blue, the threshold and the resizing spoil the digit, and a 3 may read
+    # as nothing or as an 8.
+    convert "$TMPIMG/ecran.png" -crop "144x74+${x}+${y}" +repage -channel B -separate +channel -threshold 60% \
         -resize 50% -bordercolor white -border 20 "$TMPIMG/ocr.png"
     tesseract "$TMPIMG/ocr.png" stdout --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -cd '0-9'
 }
