@@ -62,8 +62,8 @@
 #include "exercises/tirage.h"
 #include "players/eleve.h"
 #include "players/etablissement.h"
-#include "players/parametres.h"
 #include "players/journal.h"
+#include "players/parametres.h"
 #include "toolkit/composants.h"
 
 #include <QMainWindow>

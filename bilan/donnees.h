@@ -5,8 +5,8 @@
 // widget and no drawing here, so the rules run in a test with no window.
 #include "bilan/erreurs.h"
 #include "exercises/niveaux.h"
-#include "players/noms.h"
 #include "exercises/rythme.h"
+#include "players/noms.h"
 
 #include <QByteArray>
 #include <QDateTime>

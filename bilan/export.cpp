@@ -348,8 +348,8 @@ private:
         if (const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
             p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs, Qt::ElideRight,
-                                                      int(cadre.width())));
+                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs,
+                                                      Qt::ElideRight, int(cadre.width())));
             haut += ligne_ * 1.3;
         }
         peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);
