@@ -3,7 +3,6 @@
 // first, and a game kept aside in the working folder is written into its
 // pupil's file at the next start that can.
 #include "app/tform1.h"
-#include "players/fichierresultats.h"
 #include "players/fichiers.h"
 #include "players/noms.h"
 #include "players/parametres.h"
@@ -129,13 +128,8 @@ void TForm1::reprendreAttente()
         }
         std::vector<ResultatPartie> restants;
         for (const ResultatPartie &r : relire(contenu)) {
-            partage::Enregistrement e;
-            e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme).toUtf8()};
-            e.niveau.valeur = r.niveauSuivant;
-            if (r.niveauSuivant > r.niveauJoue)
-                e.niveau.passe = r.niveauJoue;
             try {
-                partage::enregistrer(dossiers.eleves + r.eleve, e);
+                partage::enregistrer(dossiers.eleves + r.eleve, partage::enregistrementDe(r));
             } catch (const toolkit::Erreur &erreur) {
                 qCWarning(lcFichiers) << "partie gardée de côté non écrite :" << erreur.texte();
                 restants.push_back(r);

@@ -121,6 +121,16 @@ Verrou::~Verrou()
     ::rmdir(travail_.constData()); // fails, harmlessly, while another save uses it
 }
 
+Enregistrement enregistrementDe(const ResultatPartie &r)
+{
+    Enregistrement e;
+    e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme).toUtf8()};
+    e.niveau.valeur = r.niveauSuivant;
+    if (r.niveauSuivant > r.niveauJoue)
+        e.niveau.passe = r.niveauJoue;
+    return e;
+}
+
 fusion::Etat enregistrer(const QString &chemin, const Enregistrement &e)
 {
     const Verrou verrou(QFileInfo(chemin).absolutePath(), chemin);

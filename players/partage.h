@@ -4,6 +4,7 @@
 // once (several computers, a USB key, a school server over NFS or SMB): a
 // short lock beside the pupils' files, and a save that reads the pupil's
 // file again under it and merges (players/fusion.h). No widget here.
+#include "exercises/finpartie.h"
 #include "players/fusion.h"
 
 #include <QByteArray>
@@ -44,6 +45,10 @@ struct Enregistrement {
     QList<QByteArray> nouvelles;      // results lines of this computer's games
     fusion::Niveau niveau;            // what line 2 should become
 };
+
+// A game's result as a save: its results line, and line 2 as the game
+// leaves it, the level passed when the game passed the one it was played at.
+Enregistrement enregistrementDe(const ResultatPartie &r);
 
 // Under the folder's lock, reads `chemin` again, merges and writes it.
 // Returns what was written. A file whose line 2 is not a level raises the

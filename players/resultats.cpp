@@ -64,16 +64,12 @@ void TForm1::enregistrer()
         // The history shown is the pupil's, with what was typed into it, as
         // loaded; another pupil's is taken from the file as it stands. The
         // save merges either with the file as it is now.
-        partage::Enregistrement e;
+        partage::Enregistrement e = partage::enregistrementDe(r);
         if (affiche) {
             if (eleve.niveauLu)
                 e.base = fusion::Etat{*eleve.niveauLu, eleve.corpsLu};
             e.corpsLocal = corpsAffiche(Memo1, eleve.corpsLu);
         }
-        e.nouvelles = {resultats::ecrireLigne(r.niveauJoue, r.points, r.rythme).toUtf8()};
-        e.niveau.valeur = r.niveauSuivant;
-        if (r.niveauSuivant > r.niveauJoue)
-            e.niveau.passe = r.niveauJoue;
         try {
             partage::enregistrer(dossiers.eleves + r.eleve, e);
         } catch (const fichiers::NonSynchronise &erreur) {
