@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -216,6 +217,28 @@ QString chemin(const QString &dossierParam, const QString &nom)
     return dossierParam + nom + QString::fromUtf16(extension);
 }
 
+namespace {
+// Where the file's last whole line ends (just after its '\n'), reading back
+// from `taille` a block at a time; 0 when no line ends.
+off_t finDeLaDerniereLigne(int fd, off_t taille)
+{
+    char bloc[4096];
+    off_t fin = taille;
+    while (fin > 0) {
+        const off_t debut = std::max<off_t>(0, fin - off_t(sizeof bloc));
+        const ssize_t lu = ::pread(fd, bloc, size_t(fin - debut), debut);
+        if (lu != fin - debut)
+            return taille; // unreadable: left as it is
+        for (ssize_t i = lu; i > 0; --i) {
+            if (bloc[i - 1] == '\n')
+                return debut + i;
+        }
+        fin = debut;
+    }
+    return 0;
+}
+} // namespace
+
 bool ajouter(const QString &chemin, const Ligne &ligne)
 {
     // A file over the size limit (ulimit -f) would kill the program: the
@@ -237,16 +260,20 @@ bool ajouter(const QString &chemin, const Ligne &ligne)
     }
     struct stat avant {};
     QByteArray octets;
-    if (::fstat(fd, &avant) == 0 && avant.st_size > 0) {
-        char dernier = '\n';
-        if (::pread(fd, &dernier, 1, avant.st_size - 1) == 1 && dernier != '\n')
-            octets = "\r\n"; // ends the fragment a crash or a full disk left
-    } else {
-        octets = entete().toUtf8() + "\r\n";
+    off_t taille = ::fstat(fd, &avant) == 0 ? avant.st_size : 0;
+    // A fragment that a crash or a full disk left after the last whole line
+    // is cut off: under the lock no other program is writing it.
+    if (const off_t entier = finDeLaDerniereLigne(fd, taille); entier < taille) {
+        if (::ftruncate(fd, entier) == 0)
+            taille = entier;
+        else
+            octets = "\r\n"; // cannot be cut: ended, and skipped by readers
     }
+    if (taille == 0)
+        octets = entete().toUtf8() + "\r\n";
     octets += ecrireLigne(ligne);
-    // One write: the line is whole or, on a full disk, cut and ended by the
-    // next append.
+    // One write: the line is whole or, on a full disk or a crash, cut, and
+    // the fragment is cut off by the next append.
     const ssize_t n = fichiers::ecrireSurLeDisque(fd, octets.constData(), size_t(octets.size()));
     const int erreur = errno;
     struct stat apres {};

@@ -168,6 +168,8 @@ void TestJournal::disquePlein()
     cleanup();
     // Room again: the lost lines stay lost, nothing else is.
     QVERIFY(journal::ajouter(chemin, exemple(4)));
+    // The half line is gone, not kept as a line of its own.
+    toutesEntieres(lire(chemin));
     const QList<journal::Ligne> lignes = journal::lire(lire(chemin));
     QCOMPARE(lignes.size(), 2);
     QCOMPARE(lignes[0].nombre, 1);
