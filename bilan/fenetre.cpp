@@ -145,13 +145,19 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     resize(1200, 820);
 
     auto *colonne = new QVBoxLayout(this);
+    // A text from the files or the folder's name, shown as it is typed: it
+    // wraps, and a long one never widens the window.
+    const auto texteBrut = [this, colonne](const QString &nom) {
+        auto *etiquette = new QLabel(this);
+        etiquette->setObjectName(nom);
+        etiquette->setTextFormat(Qt::PlainText);
+        etiquette->setWordWrap(true);
+        etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        colonne->addWidget(etiquette);
+        return etiquette;
+    };
     // Which folder is read: a teacher with several classes sees which one.
-    dossier = new QLabel(this);
-    dossier->setObjectName(QStringLiteral("dossier"));
-    dossier->setTextFormat(Qt::PlainText);
-    dossier->setWordWrap(true);
-    dossier->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonne->addWidget(dossier);
+    dossier = texteBrut(QStringLiteral("dossier"));
     avancement = new QProgressBar(this);
     avancement->setObjectName(QStringLiteral("avancement"));
     avancement->setAccessibleName(QStringLiteral("Lecture des fichiers des élèves"));
@@ -172,18 +178,9 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     colonne->addWidget(legende);
     repartition = new GraphiqueRepartition(this);
     colonne->addWidget(repartition);
-    aide = new QLabel(this);
-    aide->setObjectName(QStringLiteral("aide"));
-    aide->setWordWrap(true);
-    aide->setTextFormat(Qt::PlainText);
-    aide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonne->addWidget(aide);
-    erreursClasse = new QLabel(this);
-    erreursClasse->setObjectName(QStringLiteral("erreursClasse"));
-    erreursClasse->setWordWrap(true);
-    erreursClasse->setTextFormat(Qt::PlainText);
+    aide = texteBrut(QStringLiteral("aide"));
+    erreursClasse = texteBrut(QStringLiteral("erreursClasse"));
     erreursClasse->hide();
-    colonne->addWidget(erreursClasse);
 
     tableau = new QTableView(this);
     tableau->setObjectName(QStringLiteral("tableau"));
@@ -209,11 +206,8 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     // A name of 255 characters is cut, not the window widened.
     titreProgression->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(titreProgression);
-    erreursEleve = new QLabel(this);
-    erreursEleve->setObjectName(QStringLiteral("erreursEleve"));
-    erreursEleve->setTextFormat(Qt::PlainText);
+    erreursEleve = texteBrut(QStringLiteral("erreursEleve"));
     erreursEleve->hide();
-    colonne->addWidget(erreursEleve);
     progression = new GraphiqueProgression(this);
     colonne->addWidget(progression, 2);
 
