@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bilan/donnees.h"
 
+#include "players/eleve.h"
 #include "players/fichierresultats.h"
 #include "players/format.h"
 #include "players/noms.h"
@@ -212,8 +213,7 @@ namespace {
 // small file of the program's own: a file too big to be one is not read.
 std::optional<Rythme> rythmeChoisi(const QString &dossier, const QString &nom)
 {
-    QFile param(
-        QDir(dossier).filePath(QStringLiteral("Param/") + nom + QString::fromUtf16(format::extensionParametres)));
+    QFile param(Dossiers::de(QDir(dossier).path() + QDir::separator()).parametres(nom));
     const QFileInfo info(param);
     if (!info.isFile() || info.isSymLink() || info.size() > (1 << 16) || !param.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bilan/erreurs.h"
+#include "players/format.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ ErreursClasse compterClasse(const QList<ErreursEleve> &eleves)
 
 ErreursClasse lireErreurs(const QString &dossierEleves, const QStringList &noms)
 {
-    const QDir param(QDir(dossierEleves).filePath(QString::fromUtf16(journal::dossierDesParametres)));
+    const QDir param(QDir(dossierEleves).filePath(QString::fromUtf16(format::dossierParametres)));
     QList<ErreursEleve> eleves;
     for (const QString &nom : noms) {
         QFile f(param.filePath(nom + QString::fromUtf16(journal::extension)));

@@ -3,15 +3,25 @@
 
 #include "exercises/niveaux.h"
 #include "players/fichierresultats.h"
+#include "players/format.h"
 
 #include <QDir>
 #include <algorithm>
 
 Dossiers Dossiers::courants()
 {
-    const QString eleves = QStringLiteral(".") + QDir::separator() + QStringLiteral("Eleves") + QDir::separator()
-                           + QStringLiteral("MIRVO") + QDir::separator();
-    return {eleves, eleves + QStringLiteral("Param") + QDir::separator()};
+    return de(QStringLiteral(".") + QDir::separator() + QStringLiteral("Eleves") + QDir::separator()
+              + QStringLiteral("MIRVO") + QDir::separator());
+}
+
+Dossiers Dossiers::de(const QString &eleves)
+{
+    return {eleves, eleves + QString::fromUtf16(format::dossierParametres) + QDir::separator()};
+}
+
+QString Dossiers::parametres(const QString &nom) const
+{
+    return param + nom + QString::fromUtf16(format::extensionParametres);
 }
 
 void Eleve::choisir(const QString &nomChoisi)

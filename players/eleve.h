@@ -18,6 +18,10 @@ struct Dossiers {
     QString eleves;
     QString param;
     static Dossiers courants();
+    // The folders of the pupils' folder `eleves` (ending with the separator).
+    static Dossiers de(const QString &eleves);
+    // The pupil's parameters file.
+    QString parametres(const QString &nom) const;
 };
 
 class Eleve {

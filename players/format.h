@@ -13,6 +13,8 @@ namespace format {
 inline constexpr char16_t marqueur[] = u"*_*";
 inline constexpr char16_t enteteResultats[] = u"Tes résultats :";
 inline constexpr char16_t extensionParametres[] = u".param";
+// The pupils' parameters and journals, in a folder of the pupils' folder.
+inline constexpr char16_t dossierParametres[] = u"Param";
 
 // The longest file name the file systems we run on take, in bytes.
 inline constexpr int octetsMaxNomFichier = 255;

@@ -38,8 +38,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcJournal)
 namespace journal {
 
 inline constexpr char16_t extension[] = u".journal";
-// The parameters folder inside the pupils' folder, where the journals are.
-inline constexpr char16_t dossierDesParametres[] = u"Param";
 // Past this size, in bytes, the oldest lines are dropped in one rewrite,
 // down to tailleGardee: some 2,500 answers are kept, a rewrite every few
 // hundred answers.

@@ -145,8 +145,7 @@ void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QStri
 
 void TForm1::creerParametres(const QString &nom)
 {
-    fichiers::enregistrerAtomique(dossiers.param + nom + QString::fromUtf16(format::extensionParametres),
-                                  fichiers::ecrireLignes(format::parametresInitiaux()));
+    fichiers::enregistrerAtomique(dossiers.parametres(nom), fichiers::ecrireLignes(format::parametresInitiaux()));
 }
 
 void TForm1::Edit2DblClick()

@@ -19,22 +19,13 @@
 
 Q_LOGGING_CATEGORY(lcParametres, "tavelune.parametres")
 
-namespace {
-
-QString cheminParametres(const Dossiers &dossiers, const QString &nom)
-{
-    return dossiers.param + nom + QString::fromUtf16(format::extensionParametres);
-}
-
-} // namespace
-
 void TForm1::preparerParametres()
 {
     etablissement = etablissementDuSysteme();
     for (const QString &a : std::as_const(etablissement.avertissements))
         qCWarning(lcParametres) << "réglages de l'établissement :" << a;
     const QString eleves = dossierDesEleves(lancement.dossier, etablissement);
-    dossiers = {eleves, eleves + QStringLiteral("Param") + QDir::separator()};
+    dossiers = Dossiers::de(eleves);
 
     BoutonFini = new QPushButton(QStringLiteral("J'ai fini"), Panel2);
     BoutonFini->setObjectName(QStringLiteral("BoutonFini"));
@@ -84,7 +75,7 @@ void TForm1::chargerParametres()
     reglages = {};
     if (!eleve.choisi() || !noms::nomDeFichierSur(eleve.nom))
         return;
-    const QString chemin = cheminParametres(dossiers, eleve.nom);
+    const QString chemin = dossiers.parametres(eleve.nom);
     if (!fichiers::estFichier(chemin))
         return;
     QByteArray contenu;
@@ -105,7 +96,7 @@ void TForm1::MenuItem8Click()
     majMenuParametres();
     if (!MenuItem8->isEnabled())
         return;
-    const QString chemin = cheminParametres(dossiers, eleve.nom);
+    const QString chemin = dossiers.parametres(eleve.nom);
     // Read again: the file may have changed since the pupil was chosen
     // (another computer on a shared folder); its other lines are kept.
     const QByteArray ancien = fichiers::estFichier(chemin) ? fichiers::lireFichier(chemin) : QByteArray();
