@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
 
-#include "bilan/donnees.h"
-#include "bilan/export.h"
-#include "bilan/tableau.h"
-#include "players/eleve.h"
-#include "players/etablissement.h"
-#include "players/noms.h"
-#include "toolkit/erreurs.h"
+#include "rules/bilan/donnees.h"
+#include "window/bilan/export.h"
+#include "rules/bilan/tableau.h"
+#include "rules/players/eleve.h"
+#include "rules/players/etablissement.h"
+#include "rules/players/noms.h"
+#include "rules/erreur.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
 #include "app/program.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
-#include "app/tform1.h"
-#include "media/ressources.h"
+#include "window/tform1.h"
+#include "window/ressources.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -11,11 +11,11 @@
 // With --memoire-2go: the peak memory of reading a folder of 1,000 pupils
 // that also holds a 2 GB file (sparse: it takes no room on the disk), and of
 // writing its CSV and PDF, beside the same folder without it.
-#include "bilan/donnees.h"
-#include "bilan/export.h"
-#include "bilan/fenetre.h"
-#include "players/fichiers.h"
-#include "players/noms.h"
+#include "rules/bilan/donnees.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
 
 #include "bench/banc_qt.h"
 

@@ -4,11 +4,11 @@
 // one click on a bead with the reading of the rods and the counters. The bead
 // picture as the beads get it, and one real decode of it, tell what sharing
 // the picture saves each bead.
-#include "app/tform1.h"
-#include "media/ressources.h"
+#include "window/tform1.h"
+#include "window/ressources.h"
 #include "tests/fixture.h"
-#include "toolkit/composants.h"
-#include "toolkit/recherche.h"
+#include "window/toolkit/composants.h"
+#include "window/toolkit/recherche.h"
 
 #include "bench/banc_qt.h"
 

@@ -3,7 +3,7 @@
 // sound: 100 ticks of 1137 ms should make 113.7 s. One run takes about two
 // minutes; the counters give the measured length, the error in per cent and
 // the shortest and longest tick.
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "tests/fixture.h"
 
 #include "bench/banc_qt.h"

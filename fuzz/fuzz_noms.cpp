@@ -3,7 +3,7 @@
 // file of at most 255 bytes in the data folder, with its parameters file
 // too, show no white space at either end and no invisible character, and be
 // stored in a form that registration then refuses as taken.
-#include "players/noms.h"
+#include "rules/players/noms.h"
 
 #include <QFile>
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fixture.h"
-#include "toolkit/clavier.h"
+#include "window/toolkit/touches.h"
 
-#include "media/ressources.h"
-#include "toolkit/erreurs.h"
+#include "window/ressources.h"
+#include "rules/erreur.h"
+#include "window/toolkit/boites.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 // main window, built offscreen in a fresh temporary working folder, with the
 // modal boxes and the sounds recorded instead of shown and played; and the
 // helpers that drive it as a pupil would.
-#include "app/tform1.h"
-#include "media/son.h"
-#include "toolkit/boites.h"
+#include "window/tform1.h"
+#include "system/son.h"
+#include "window/toolkit/boites.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

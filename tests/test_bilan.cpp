@@ -2,18 +2,18 @@
 // "Bilan de la classe": the reading of the pupils' files and the statistics
 // as plain code, the CSV and the PDF, and the window opened from the menu of
 // the real main window.
-#include "bilan/dessin.h"
-#include "bilan/donnees.h"
-#include "bilan/export.h"
-#include "bilan/fenetre.h"
-#include "bilan/tableau.h"
-#include "players/fichierresultats.h"
-#include "players/fichiers.h"
-#include "players/noms.h"
+#include "window/bilan/graphiques.h"
+#include "rules/bilan/donnees.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
+#include "rules/bilan/tableau.h"
+#include "rules/players/fichierresultats.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
 #include "tests/outils_bilan.h"
 #include "tests/outils_eleves.h"
-#include "toolkit/choixfichier.h"
-#include "toolkit/erreurs.h"
+#include "window/toolkit/choixfichier.h"
+#include "rules/erreur.h"
 
 #include <QAction>
 #include <QApplication>

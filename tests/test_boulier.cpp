@@ -2,10 +2,10 @@
 // The abacus on the exercise screen: the 21 beads laid over the frame, the
 // pupil's clicks on them, the reading of the rods, the rod counters and the
 // showing of a given number.
-#include "abacus/tables.h"
-#include "media/ressources.h"
+#include "rules/abacus/tables.h"
+#include "window/ressources.h"
 #include "tests/fixture.h"
-#include "toolkit/recherche.h"
+#include "window/toolkit/recherche.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,10 +3,10 @@
 // goes to the widget that holds the focus, as a real keyboard's do, and no
 // mouse event is ever sent. Also the arrows over the abacus, the focus after
 // each screen change, the focus ring, and what a screen reader is told.
-#include "abacus/clavier.h"
-#include "exercises/jauge.h"
+#include "rules/abacus/deplacement.h"
+#include "window/jauge.h"
 #include "tests/fixture.h"
-#include "toolkit/clavier.h"
+#include "window/toolkit/touches.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run as a teacher runs it: --help, --version
 // and --bilan, with no display at all.
-#include "bilan/donnees.h"
-#include "bilan/export.h"
+#include "rules/bilan/donnees.h"
+#include "window/bilan/export.h"
 #include "tests/outils_bilan.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that answer the mouse, the spoken instruction, and what
 // happens to events that arrive while a sound plays.
-#include "media/ressources.h"
+#include "window/ressources.h"
 #include "tests/fixture.h"
 
 #include <QLineEdit>

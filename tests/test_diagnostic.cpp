@@ -2,7 +2,7 @@
 // The diagnosis of wrong answers, as a table: each kind of error on its own,
 // some together, the explanations that hide others, "autre" when nothing
 // fits, and nothing at all for a right answer.
-#include "exercises/diagnostic.h"
+#include "rules/exercises/diagnostic.h"
 
 #include <QTest>
 

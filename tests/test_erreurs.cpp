@@ -3,9 +3,9 @@
 // games only, a wrong answer's errors each once, "La réponse" not counted
 // again, a line cut short left aside; shown in the window, the PDF and the
 // CSV, whose class table stays as it was.
-#include "bilan/erreurs.h"
-#include "bilan/export.h"
-#include "bilan/fenetre.h"
+#include "rules/bilan/erreursfrequentes.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
 #include "tests/fixture.h"
 #include "tests/outils_bilan.h"
 

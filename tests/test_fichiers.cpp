@@ -2,12 +2,12 @@
 // The layer under the pupils' files, without any window: reading and writing
 // lines, the save that never leaves half a file, and which names may reach
 // the file system.
-#include "players/fichierresultats.h"
-#include "players/fichiers.h"
-#include "players/noms.h"
-#include "players/partage.h"
+#include "rules/players/fichierresultats.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
+#include "system/partage.h"
 #include "tests/outils_eleves.h"
-#include "toolkit/erreurs.h"
+#include "rules/erreur.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-game rule, with no window: the level that follows a game and the
 // results line it leaves.
-#include "exercises/finpartie.h"
-#include "exercises/niveaux.h"
-#include "players/fichierresultats.h"
+#include "rules/exercises/finpartie.h"
+#include "rules/exercises/niveaux.h"
+#include "rules/players/fichierresultats.h"
 
 #include <QTest>
 #include <limits>

@@ -2,7 +2,7 @@
 // The merge of a save on a shared class folder, as a table: the file as
 // loaded here, the file as another computer left it, what this computer
 // adds; the file written. No file and no window.
-#include "players/fusion.h"
+#include "rules/players/fusion.h"
 
 #include <QTest>
 

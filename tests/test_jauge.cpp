@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge as the pupil sees it: the pixels of the tall label, grabbed
 // from the real window while the clock is driven tick by tick.
-#include "exercises/jauge.h"
+#include "window/jauge.h"
 #include "tests/fixture.h"
 
 #include <QScreen>

@@ -2,8 +2,8 @@
 // The answer journal: its lines written and read back, the lines that are
 // no answer left aside, an append that a full disk or a kill cuts short,
 // two programs appending for one pupil, and the journal kept under its size.
-#include "players/fichiers.h"
-#include "players/journal.h"
+#include "system/fichiers.h"
+#include "rules/players/journal.h"
 
 #include <QFile>
 #include <QProcess>

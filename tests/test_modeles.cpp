@@ -2,13 +2,13 @@
 // The models under the window (the abacus, the game, the pupil shown, the
 // kinds of exercise and the game clock), run as tables with no window: this
 // program links the rules library alone.
-#include "abacus/boulier.h"
-#include "exercises/exercice.h"
-#include "exercises/horlogejeu.h"
-#include "exercises/partie.h"
-#include "players/eleve.h"
-#include "players/fichierresultats.h"
-#include "toolkit/erreurs.h"
+#include "rules/abacus/boulier.h"
+#include "rules/exercises/exercice.h"
+#include "rules/exercises/horlogejeu.h"
+#include "rules/exercises/partie.h"
+#include "rules/players/eleve.h"
+#include "rules/players/fichierresultats.h"
+#include "rules/erreur.h"
 
 #include <QTest>
 

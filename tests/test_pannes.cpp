@@ -4,11 +4,11 @@
 // without; a full disk; a read-only folder, a folder gone and a file-size
 // limit. After each, the pupil's file is the old content or the new one,
 // whole, and the register shows no pupil that was not there.
-#include "players/fichiers.h"
-#include "players/noms.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
 #include "tests/outils/contenus.h"
 #include "tests/outils_eleves.h"
-#include "toolkit/erreurs.h"
+#include "rules/erreur.h"
 
 #include <QFile>
 #include <QProcess>

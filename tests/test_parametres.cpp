@@ -2,13 +2,13 @@
 // A pupil's pace and voice with no window: the parameters file read and
 // written, the pace said on the results line and read back, the end of a
 // game at each pace, and the school's settings file.
-#include "bilan/donnees.h"
-#include "bilan/tableau.h"
-#include "exercises/finpartie.h"
-#include "exercises/niveaux.h"
-#include "players/etablissement.h"
-#include "players/fichierresultats.h"
-#include "players/parametres.h"
+#include "rules/bilan/donnees.h"
+#include "rules/bilan/tableau.h"
+#include "rules/exercises/finpartie.h"
+#include "rules/exercises/niveaux.h"
+#include "rules/players/etablissement.h"
+#include "rules/players/fichierresultats.h"
+#include "rules/players/parametres.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 // saves going on while other copies start up again and again. Nothing is
 // lost: every game line once, every teacher's level change kept, no save
 // failed.
-#include "players/fichierresultats.h"
-#include "players/fichiers.h"
-#include "players/noms.h"
-#include "players/partage.h"
+#include "rules/players/fichierresultats.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
+#include "system/partage.h"
 #include "tests/outils_eleves.h"
 
 #include <QDateTime>

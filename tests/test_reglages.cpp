@@ -4,8 +4,8 @@
 // it away ("J'ai fini"), the voice can be turned off, a parameters file of
 // any content never stops a game, and the school's file locks what it says
 // until a teacher's start.
-#include "app/dialogueparametres.h"
-#include "exercises/jauge.h"
+#include "window/dialogue_parametres.h"
+#include "window/jauge.h"
 #include "tests/outils_eleves.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules under the window, run as tables with no window at all: this
 // program links the rules library alone.
-#include "abacus/regles.h"
-#include "exercises/niveaux.h"
+#include "rules/abacus/regles.h"
+#include "rules/exercises/niveaux.h"
 
 #include <QTest>
 

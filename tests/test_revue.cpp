@@ -3,8 +3,8 @@
 // pupil's journal with its diagnosis, the results file is what it always
 // was, the end screen names the numbers missed, and "Revoir mes erreurs"
 // asks exactly those again, with no clock and no score, recording nothing.
-#include "exercises/jauge.h"
-#include "players/journal.h"
+#include "window/jauge.h"
+#include "rules/players/journal.h"
 #include "tests/outils_eleves.h"
 
 namespace {

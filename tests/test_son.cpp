@@ -2,7 +2,7 @@
 // The PulseAudio player against a real sound server: the private test server
 // of tools/pulse-test-server.sh, whose null sink is recorded through its
 // monitor to hear what was really played.
-#include "media/son.h"
+#include "system/son.h"
 
 #include <QDir>
 #include <QElapsedTimer>

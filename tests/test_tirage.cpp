@@ -2,8 +2,8 @@
 // The draw of the next number, without the window: which raw numbers it asks
 // for, which it refuses, how it shifts the memory of the last three, and how
 // evenly the program's own generator spreads the numbers it lets through.
-#include "exercises/niveaux.h"
-#include "exercises/tirage.h"
+#include "rules/exercises/niveaux.h"
+#include "rules/exercises/tirage.h"
 
 #include <QTest>
 

@@ -24,11 +24,11 @@
 //   enregistreur demarrage DOSSIER
 //     what a start-up does to the class folder (leftovers removed, games
 //     kept aside written in), then exits.
-#include "players/fichierresultats.h"
-#include "players/fichiers.h"
-#include "players/partage.h"
+#include "rules/players/fichierresultats.h"
+#include "system/fichiers.h"
+#include "system/partage.h"
 #include "tests/outils/contenus.h"
-#include "toolkit/erreurs.h"
+#include "rules/erreur.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

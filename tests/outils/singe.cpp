@@ -7,12 +7,12 @@
 // checks that every pupil file parses and that no game was recorded twice,
 // and prints what it did.
 //   singe [SECONDES] [GRAINE]
-#include "app/tform1.h"
-#include "players/fichierresultats.h"
-#include "players/fichiers.h"
-#include "players/noms.h"
-#include "toolkit/boites.h"
-#include "toolkit/erreurs.h"
+#include "window/tform1.h"
+#include "rules/players/fichierresultats.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
+#include "window/toolkit/boites.h"
+#include "rules/erreur.h"
 
 #include <QAction>
 #include <QApplication>

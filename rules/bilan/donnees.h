@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The class overview as data: each pupil's results file read (for reading
+// only, as far as the format can go, with bounded memory) and summed up. No
+// widget and no drawing here, so the rules run in a test with no window.
+#include "rules/bilan/erreursfrequentes.h"
+#include "rules/exercises/niveaux.h"
+#include "rules/exercises/rythme.h"
+#include "rules/players/noms.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace bilan {
+
+// So many games in a row at one level without passing it, and the pupil may
+// need help.
+inline constexpr int partiesSansReussiteAvantAide = 3;
+// The levels the bar chart of the class shows, 1 to 24.
+inline constexpr int niveauxAffiches = nombreDeNiveaux;
+// The level the program writes on line 2 once the last level is passed.
+inline constexpr int niveauToutReussi = nombreDeNiveaux + 1;
+// A pupil's file holds a line of about 25 bytes a game: 16 MiB is over half
+// a million games. A bigger file (a film copied into the folder) is no
+// pupil's and is not read.
+inline constexpr qint64 tailleMaxFichierEleve = qint64(16) << 20;
+// A results line or a level line is a few dozen bytes; of a longer line only
+// so many are kept, which is enough to say that it is none.
+inline constexpr qsizetype longueurMaxLigne = 4096;
+
+// One game of the history, as resultats::lireLigne reads its line.
+struct Partie {
+    int niveau = 0;
+    int points = 0;
+    Rythme rythme = Rythme::Normal;
+    // A game with no clock is practice: it never passes a level.
+    bool reussie() const { return rythmeChronometre(rythme) && points > seuilDePassage; }
+    friend bool operator==(const Partie &, const Partie &) = default;
+};
+
+enum class EtatFiche {
+    Lisible,   // read and understood
+    Abime,     // read, but the level on line 2 is missing or not a number
+    Illisible, // not read: gone, no right to read it, no regular file, too big
+};
+
+// One pupil's row.
+struct Fiche {
+    QString nom;
+    bool nomUtf8 = true; // false: a file name from another encoding, shown with U+FFFD
+    EtatFiche etat = EtatFiche::Lisible;
+    QString probleme;       // why the file is not readable, in French; empty when it is
+    int niveau = 0;         // line 2: the level the pupil plays next
+    QList<Partie> parties;  // the recorded games, oldest first
+    int lignesIgnorees = 0; // lines of the history that are not games (typed text)
+    QDateTime modification; // the file's last change, even when it cannot be read
+    // The pace the teacher chose (Param/NAME.param); none: the school's.
+    std::optional<Rythme> rythme;
+
+    bool lisible() const { return etat == EtatFiche::Lisible; }
+    // Line 2 says 25: every level was passed.
+    bool toutReussi() const { return lisible() && niveau == niveauToutReussi; }
+    std::optional<Partie> derniere() const;
+    std::optional<int> meilleurScore() const;
+    int reussies() const;
+    // Why the pupil may need help, in French ("3 parties au niveau 5 sans le
+    // réussir", "n'a pas encore marqué de point"), or nothing: no game
+    // recorded yet, or the last games are at
+    // least partiesSansReussiteAvantAide in a row at one level, none passed
+    // and the last three not each better than the one before.
+    QString besoinDAide() const;
+    bool aBesoinDAide() const { return !besoinDAide().isEmpty(); }
+    // What the "Remarque" column says: the problem of a damaged file, a name
+    // from another encoding, or the lines that were left aside.
+    QString remarque() const;
+};
+
+// A pupil's row from the bytes of the file, taken apart as the welcome
+// screen takes it apart when it loads a pupil.
+Fiche analyserFichier(const QString &nom, const QByteArray &contenu);
+
+// Reads one pupil's file in `dossier` for reading only, taking what it holds
+// when opened: a file that grows meanwhile is read up to its size then. It
+// never waits: a pipe or a device put in the file's place is no pupil's.
+Fiche lireFiche(const QString &dossier, const noms::FichierEleve &fichier);
+Fiche lireFiche(const QString &dossier, const QString &nom);
+
+struct Bilan {
+    QString dossier;                              // the data folder, as an absolute path
+    bool dossierAbsent = false;                   // the folder does not exist (any more)
+    QDateTime date;                               // when it was read
+    QList<Fiche> eleves;                          // in the order of the welcome screen
+    std::array<int, niveauxAffiches> parNiveau{}; // readable pupils at each level 1..24
+    int toutReussi = 0;                           // readable pupils who passed every level
+    int horsNiveaux = 0;                          // readable pupils whose level is outside 1..25
+    QList<qsizetype> aAider;                      // the pupils who may need help, as places in `eleves`
+    ErreursClasse erreurs;                        // from the answer journals
+
+    int illisibles() const;
+    // Counts a pupil's row in and keeps it.
+    void ajouter(Fiche fiche);
+};
+
+// Reads every pupil of the data folder, as listed on the welcome screen.
+// `progres`, when given, is told after each pupil how many are read of how
+// many, from the thread that reads; it returns false to stop (the rows read
+// so far are kept).
+using Progres = std::function<bool(qsizetype lus, qsizetype total)>;
+Bilan lireBilan(const QString &dossier, const Progres &progres = {});
+
+} // namespace bilan

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/bilan/erreursfrequentes.h"
+#include "rules/players/format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
+namespace bilan {
+
+namespace {
+
+// Most frequent first; equal counts in the order of the names, numbers in
+// their order, so the lists read the same every time.
+QList<Compte> trier(const QHash<QString, int> &comptes, bool nombres)
+{
+    QList<Compte> liste;
+    for (auto it = comptes.begin(); it != comptes.end(); ++it)
+        liste.append({it.key(), it.value()});
+    std::sort(liste.begin(), liste.end(), [nombres](const Compte &a, const Compte &b) {
+        if (a.fois != b.fois)
+            return a.fois > b.fois;
+        if (nombres)
+            return a.quoi.toInt() < b.quoi.toInt();
+        return a.quoi < b.quoi;
+    });
+    return liste;
+}
+
+QString cellule(QString texte)
+{
+    // Our own names and numbers: no semicolon, quote or formula start.
+    return texte.replace(u';', u',');
+}
+
+} // namespace
+
+const ErreursEleve *ErreursClasse::de(const QString &nom) const
+{
+    for (const ErreursEleve &e : eleves) {
+        if (e.nom == nom)
+            return &e;
+    }
+    return nullptr;
+}
+
+ErreursEleve compterEleve(const QString &nom, const QList<journal::Ligne> &lignes, int parties)
+{
+    ErreursEleve eleve;
+    eleve.nom = nom;
+    // The games, newest last, as their lines come.
+    QList<QDateTime> vues;
+    for (const journal::Ligne &l : lignes) {
+        if (!vues.contains(l.partie))
+            vues.append(l.partie);
+    }
+    const QList<QDateTime> gardees = vues.mid(std::max<qsizetype>(0, vues.size() - parties));
+    eleve.parties = int(gardees.size());
+    QHash<QString, int> erreurs;
+    QHash<QString, int> manques;
+    for (const journal::Ligne &l : lignes) {
+        // "La réponse" repeats the abacus of the last wrong answer: not
+        // counted again.
+        if (l.resultat != journal::Resultat::Faux || !gardees.contains(l.partie))
+            continue;
+        for (const QString &e : l.erreurs)
+            ++erreurs[e];
+        ++manques[QString::number(l.nombre)];
+    }
+    eleve.erreurs = trier(erreurs, false);
+    eleve.manques = trier(manques, true);
+    return eleve;
+}
+
+ErreursClasse compterClasse(const QList<ErreursEleve> &eleves)
+{
+    ErreursClasse classe;
+    classe.eleves = eleves;
+    QHash<QString, int> erreurs;
+    QHash<QString, int> manques;
+    for (const ErreursEleve &e : eleves) {
+        for (const Compte &c : e.erreurs)
+            erreurs[c.quoi] += c.fois;
+        for (const Compte &c : e.manques)
+            manques[c.quoi] += c.fois;
+    }
+    classe.erreurs = trier(erreurs, false);
+    classe.manques = trier(manques, true);
+    return classe;
+}
+
+ErreursClasse lireErreurs(const QString &dossierEleves, const QStringList &noms)
+{
+    const QDir param(QDir(dossierEleves).filePath(QString::fromUtf16(format::dossierParametres)));
+    QList<ErreursEleve> eleves;
+    for (const QString &nom : noms) {
+        QFile f(param.filePath(nom + QString::fromUtf16(journal::extension)));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // What it holds now; a line being appended waits for the next
+        // overview.
+        eleves.append(compterEleve(nom, journal::lire(f.read(f.size()))));
+    }
+    return compterClasse(eleves);
+}
+
+QString texteDesComptes(const QList<Compte> &comptes, qsizetype max)
+{
+    QStringList textes;
+    for (const Compte &c : comptes.mid(0, max))
+        textes << QStringLiteral("%1 (%2)").arg(c.quoi).arg(c.fois);
+    return textes.join(QStringLiteral(", "));
+}
+
+QString texteEleve(const ErreursClasse &erreurs, const QString &nom)
+{
+    const ErreursEleve *e = erreurs.de(nom);
+    return e ? texteDesComptes(e->erreurs, erreursParEleve) : QString();
+}
+
+QString texteDeLaClasse(const ErreursClasse &erreurs)
+{
+    if (erreurs.erreurs.isEmpty())
+        return {};
+    return QStringLiteral("Erreurs les plus fréquentes (%1 dernières parties de chaque élève)\u00A0: %2.\n"
+                          "Nombres les plus souvent manqués\u00A0: %3.")
+        .arg(partiesRegardees)
+        .arg(texteDesComptes(erreurs.erreurs, lignesDeLaClasse), texteDesComptes(erreurs.manques, lignesDeLaClasse));
+}
+
+QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(const QString &))
+{
+    if (erreurs.erreurs.isEmpty())
+        return {};
+    QByteArray csv;
+    const auto ligne = [&csv](const QStringList &cellules) { csv += cellules.join(u';').toUtf8() + "\r\n"; };
+    ligne({});
+    ligne({QStringLiteral("Erreurs fréquentes (%1 dernières parties)").arg(partiesRegardees), QStringLiteral("Erreur"),
+           QStringLiteral("Fois")});
+    for (const ErreursEleve &e : erreurs.eleves) {
+        for (const Compte &c : e.erreurs.mid(0, erreursParEleve))
+            ligne({celluleTexte(e.nom), cellule(c.quoi), QString::number(c.fois)});
+    }
+    ligne({});
+    ligne({QStringLiteral("Erreurs les plus fréquentes de la classe"), QStringLiteral("Fois")});
+    for (const Compte &c : erreurs.erreurs.mid(0, lignesDeLaClasse))
+        ligne({cellule(c.quoi), QString::number(c.fois)});
+    ligne({});
+    ligne({QStringLiteral("Nombres les plus souvent manqués"), QStringLiteral("Fois")});
+    for (const Compte &c : erreurs.manques.mid(0, lignesDeLaClasse))
+        ligne({c.quoi, QString::number(c.fois)});
+    return csv;
+}
+
+} // namespace bilan

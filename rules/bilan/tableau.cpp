@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/bilan/tableau.h"
+
+#include <QLocale>
+
+namespace bilan {
+
+namespace {
+
+// A pupil with nothing to show in a column sorts before every number.
+constexpr qint64 rien = -1;
+
+// The figures of a column of numbers: none for a damaged file, or where the
+// pupil has none.
+using Nombre = std::optional<qint64> (*)(const Fiche &fiche);
+
+template <Nombre nombre>
+QString texteDuNombre(const Fiche &fiche)
+{
+    const auto n = nombre(fiche);
+    return n ? nombreEnFrancais(*n) : QString();
+}
+
+template <Nombre nombre>
+QString nombreBrut(const Fiche &fiche)
+{
+    const auto n = nombre(fiche);
+    return n ? QString::number(*n) : QString();
+}
+
+template <Nombre nombre>
+QVariant cleDuNombre(const Fiche &fiche, int)
+{
+    return nombre(fiche).value_or(rien);
+}
+
+std::optional<qint64> siLisible(const Fiche &fiche, qint64 n)
+{
+    return fiche.lisible() ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<Partie> derniereLisible(const Fiche &fiche) { return fiche.lisible() ? fiche.derniere() : std::nullopt; }
+
+QString nom(const Fiche &fiche) { return fiche.nom; }
+QVariant rangDuNom(const Fiche &, int rang) { return rang; }
+
+std::optional<qint64> niveau(const Fiche &fiche) { return siLisible(fiche, fiche.niveau); }
+QString texteNiveau(const Fiche &fiche)
+{
+    return fiche.toutReussi() ? QStringLiteral("tous réussis") : texteDuNombre<niveau>(fiche);
+}
+std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.parties.size()); }
+
+QString derniere(const Fiche &fiche)
+{
+    if (const auto partie = derniereLisible(fiche))
+        return QStringLiteral("niveau %1\u00A0: %2")
+            .arg(partie->niveau)
+            .arg(accord(partie->points, QStringLiteral("point"), QStringLiteral("points")));
+    return {};
+}
+QVariant cleDerniere(const Fiche &fiche, int)
+{
+    if (const auto partie = derniereLisible(fiche))
+        return qint64(partie->niveau) * 10000000000 + partie->points; // points have at most 9 digits
+    return rien;
+}
+std::optional<qint64> niveauDerniere(const Fiche &fiche)
+{
+    const auto partie = derniereLisible(fiche);
+    return partie ? std::optional<qint64>(partie->niveau) : std::nullopt;
+}
+std::optional<qint64> pointsDerniere(const Fiche &fiche)
+{
+    const auto partie = derniereLisible(fiche);
+    return partie ? std::optional<qint64>(partie->points) : std::nullopt;
+}
+// A spreadsheet computes with the level and the points apart.
+constexpr ColonneCsv csvDerniere[]{{u"Dernière partie : niveau", nombreBrut<niveauDerniere>},
+                                   {u"Dernière partie : points", nombreBrut<pointsDerniere>}};
+
+std::optional<qint64> meilleurScore(const Fiche &fiche)
+{
+    const auto meilleur = fiche.meilleurScore();
+    return fiche.lisible() && meilleur ? std::optional<qint64>(*meilleur) : std::nullopt;
+}
+std::optional<qint64> reussies(const Fiche &fiche) { return siLisible(fiche, fiche.reussies()); }
+
+QString modification(const Fiche &fiche) { return dateEnFrancais(fiche.modification); }
+QString modificationIso(const Fiche &fiche) { return dateIso(fiche.modification); }
+QVariant cleModification(const Fiche &fiche, int)
+{
+    return fiche.modification.isValid() ? fiche.modification.toMSecsSinceEpoch() : rien;
+}
+
+// The pace the teacher chose; empty where the pupil follows the school's.
+QString rythme(const Fiche &fiche)
+{
+    if (!fiche.rythme)
+        return {};
+    return *fiche.rythme == Rythme::Normal ? QStringLiteral("normal") : texteDuRythme(*fiche.rythme);
+}
+QVariant cleRythme(const Fiche &fiche, int) { return fiche.rythme ? int(*fiche.rythme) : -1; }
+
+QString remarque(const Fiche &fiche) { return fiche.remarque(); }
+QVariant cleRemarque(const Fiche &fiche, int) { return fiche.remarque(); }
+
+QString aide(const Fiche &fiche) { return fiche.besoinDAide(); }
+// Those who may need help first when sorted from the top down: the reason,
+// empty for the others.
+QVariant cleAide(const Fiche &fiche, int) { return fiche.besoinDAide(); }
+
+// The PDF's widths are parts of the page's width and add up to 1.
+// clang-format off
+constexpr Colonne tableDesColonnes[]{
+    // title                PDF   text            cell                          sort key                    CSV          raw
+    {u"Élève",              0.12, Texte::Fichier, nom,                          rangDuNom},
+    {u"Niveau",             0.05, Texte::Propre,  texteNiveau,                  cleDuNombre<niveau>,        {},          nombreBrut<niveau>},
+    {u"Parties",            0.05, Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>,       {},          nombreBrut<parties>},
+    {u"Dernière partie",    0.14, Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
+    {u"Meilleur score",     0.06, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>, {},          nombreBrut<meilleurScore>},
+    {u"Parties réussies",   0.06, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>,      {},          nombreBrut<reussies>},
+    {u"Besoin d'aide",      0.16, Texte::Phrase,  aide,                         cleAide},
+    {u"Fichier modifié le", 0.13, Texte::Propre,  modification,                 cleModification,            {},          modificationIso},
+    {u"Remarque",           0.17, Texte::Long,    remarque,                     cleRemarque},
+    {u"Rythme",             0.06, Texte::Propre,  rythme,                       cleRythme},
+};
+// clang-format on
+static_assert(
+    [] {
+        qreal somme = 0;
+        for (const Colonne &c : tableDesColonnes)
+            somme += c.largeurPdf;
+        return somme > 0.999 && somme < 1.001;
+    }(),
+    "the PDF's columns must fill the page's width");
+
+} // namespace
+
+const std::span<const Colonne> colonnes = tableDesColonnes;
+
+QString accord(qint64 n, const QString &singulier, const QString &pluriel)
+{
+    return nombreEnFrancais(n) + QLatin1Char(' ') + (n > 1 || n < -1 ? pluriel : singulier);
+}
+
+QString nombreEnFrancais(qint64 n) { return QLocale(QLocale::French).toString(n); }
+
+QString resumeDeLaClasse(const Bilan &bilan)
+{
+    if (bilan.dossierAbsent)
+        return QStringLiteral("Le dossier des élèves n'existe pas (ou plus)\u00A0: aucun élève à montrer.");
+    QString texte = accord(bilan.eleves.size(), QStringLiteral("élève"), QStringLiteral("élèves"));
+    QStringList dont;
+    const auto compter = [&bilan](EtatFiche etat) {
+        return std::count_if(bilan.eleves.begin(), bilan.eleves.end(),
+                             [etat](const Fiche &f) { return f.etat == etat; });
+    };
+    if (const qint64 abimes = compter(EtatFiche::Abime))
+        dont << nombreEnFrancais(abimes)
+                    + (abimes > 1 ? QStringLiteral(" aux fichiers abîmés") : QStringLiteral(" au fichier abîmé"));
+    if (const qint64 illisibles = compter(EtatFiche::Illisible))
+        dont << nombreEnFrancais(illisibles)
+                    + (illisibles > 1 ? QStringLiteral(" aux fichiers illisibles")
+                                      : QStringLiteral(" au fichier illisible"));
+    if (bilan.horsNiveaux > 0)
+        dont << QStringLiteral("%1 à un niveau hors de 1 à %2")
+                    .arg(nombreEnFrancais(bilan.horsNiveaux))
+                    .arg(niveauToutReussi);
+    if (bilan.toutReussi > 0)
+        dont << QStringLiteral("%1 %2 tous les niveaux")
+                    .arg(nombreEnFrancais(bilan.toutReussi),
+                         bilan.toutReussi > 1 ? QStringLiteral("ont réussi") : QStringLiteral("a réussi"));
+    if (!dont.isEmpty())
+        texte += QStringLiteral(", dont ") + dont.join(QStringLiteral(", "));
+    return texte + QLatin1Char('.');
+}
+
+QString texteAide(const Bilan &bilan, qsizetype nomsMax)
+{
+    if (bilan.aAider.isEmpty())
+        return QStringLiteral("Aucun élève ne semble avoir besoin d'aide.");
+    QStringList noms;
+    for (qsizetype i = 0; i < std::min(nomsMax, bilan.aAider.size()); ++i) {
+        const Fiche &f = bilan.eleves[bilan.aAider[i]];
+        noms << QStringLiteral("%1 (niveau %2, %3\u00A0: %4)")
+                    .arg(f.nom, nombreEnFrancais(f.niveau),
+                         accord(f.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                         f.besoinDAide());
+    }
+    QString texte = noms.join(QStringLiteral(", "));
+    if (const qsizetype autres = bilan.aAider.size() - noms.size(); autres > 0 && noms.isEmpty())
+        texte = accord(autres, QStringLiteral("élève"), QStringLiteral("élèves"));
+    else if (autres > 0)
+        texte += QStringLiteral(" et ") + accord(autres, QStringLiteral("autre"), QStringLiteral("autres"));
+    return (bilan.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0: ")
+                                    : QStringLiteral("A peut-être besoin d'aide\u00A0: "))
+           + texte + QLatin1Char('.');
+}
+
+QString titreProgression(const Fiche &fiche)
+{
+    if (!fiche.lisible())
+        return fiche.nom;
+    const QString niveau = fiche.toutReussi() ? QStringLiteral("tous les niveaux réussis")
+                                              : QStringLiteral("niveau ") + nombreEnFrancais(fiche.niveau);
+    // One pass of arg(): a "%3" in a pupil's name stays as typed.
+    return QStringLiteral("%1 — %2 — %3, %4")
+        .arg(fiche.nom, niveau, accord(fiche.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+             accord(fiche.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")));
+}
+
+QString sensDuNiveau(int niveau)
+{
+    if (niveau == niveauToutReussi)
+        return QStringLiteral("Tous les niveaux sont réussis.");
+    if (niveau < 1 || niveau > nombreDeNiveaux)
+        return QStringLiteral("Ce niveau n'existe pas (les niveaux vont de 1 à %1).").arg(nombreDeNiveaux);
+    const Niveau &n = ligneDuNiveau(niveau);
+    const QString tache = n.type == TypeExercice::Placer
+                              ? QStringLiteral("placer sur le boulier un nombre écrit en chiffres")
+                              : QStringLiteral("lire le nombre montré par le boulier");
+    return QStringLiteral("Niveau %1 sur %2\u00A0: %3, de %4 à %5, %6.")
+        .arg(niveau)
+        .arg(nombreDeNiveaux)
+        .arg(tache)
+        .arg(borneMinDesNiveaux)
+        .arg(nombreEnFrancais(n.borneMax))
+        .arg(n.valeurVisible ? QStringLiteral("la valeur du boulier étant affichée")
+                             : QStringLiteral("sans voir la valeur du boulier"));
+}
+
+QString dateEnFrancais(const QDateTime &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
+}
+
+QString dateIso(const QDateTime &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+} // namespace bilan

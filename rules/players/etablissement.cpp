@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/players/etablissement.h"
+#include "rules/players/eleve.h"
+#include "rules/players/parametres.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+
+Etablissement lireEtablissement(QSettings &reglages)
+{
+    Etablissement e;
+    e.dossier = reglages.value(QStringLiteral("dossier")).toString().trimmed();
+    if (reglages.contains(QStringLiteral("rythme"))) {
+        const QString valeur = reglages.value(QStringLiteral("rythme")).toString();
+        e.rythme = parametrage::rythmeDeValeur(valeur);
+        if (!e.rythme)
+            e.avertissements << QStringLiteral("rythme inconnu ignoré : « %1 »").arg(valeur);
+    }
+    // "a, b" is read by QSettings as a list already; "a b" or "a;b" as one
+    // value: every separator is taken.
+    QStringList valeurs;
+    const QVariant v = reglages.value(QStringLiteral("verrouiller"));
+    const QStringList brutes = v.typeId() == QMetaType::QStringList ? v.toStringList() : QStringList{v.toString()};
+    for (const QString &brute : brutes)
+        valeurs << brute.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+    for (const QString &valeur : std::as_const(valeurs)) {
+        const QString nom = valeur.toLower();
+        if (nom == u"niveaux")
+            e.verrous.niveaux = true;
+        else if (nom == u"parametres" || nom == u"paramètres")
+            e.verrous.parametres = true;
+        else if (nom == u"bilan")
+            e.verrous.bilan = true;
+        else
+            e.avertissements << QStringLiteral("verrou inconnu ignoré : « %1 »").arg(valeur);
+    }
+    if (reglages.status() != QSettings::NoError)
+        e.avertissements << QStringLiteral("fichier %1 mal formé, lu en partie").arg(reglages.fileName());
+    return e;
+}
+
+Etablissement etablissementDuSysteme()
+{
+    QSettings reglages(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Tavelune"),
+                       QStringLiteral("tavelune"));
+    // The organisation-wide file of the same folder is not ours to read.
+    reglages.setFallbacksEnabled(false);
+    return lireEtablissement(reglages);
+}
+
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement)
+{
+    const QString choisi = !option.isEmpty() ? option : etablissement.dossier;
+    if (choisi.isEmpty())
+        return Dossiers::courants().eleves;
+    QString dossier = QDir::cleanPath(choisi);
+    if (!dossier.endsWith(QDir::separator()))
+        dossier += QDir::separator();
+    return dossier;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The school's settings, fixed once by whoever sets up the computers, in
+// the system file QSettings reads for the system scope
+// (/etc/xdg/Tavelune/tavelune.conf, or Tavelune/tavelune.conf under a
+// folder of XDG_CONFIG_DIRS):
+//
+//   dossier=/srv/classe/Eleves/MIRVO   the pupils' data folder
+//   rythme=2                           the pace of pupils with none of their own
+//   verrouiller=niveaux, parametres, bilan
+//
+// "verrouiller" locks the level menus, "Paramètres individuels" and "Bilan
+// de la classe": the window hides them unless the program is started with
+// --enseignant. A value not understood is left aside with a warning for the
+// log. No widget here.
+#include "rules/exercises/rythme.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QSettings;
+
+struct Verrous {
+    bool niveaux = false;    // "Niveau précédent", "Niveau suivant"
+    bool parametres = false; // "Paramètres individuels"
+    bool bilan = false;      // "Bilan de la classe…"
+    friend bool operator==(const Verrous &, const Verrous &) = default;
+};
+
+struct Etablissement {
+    QString dossier;              // the data folder; empty: the program's own
+    std::optional<Rythme> rythme; // the default pace; none: normal
+    Verrous verrous;
+    QStringList avertissements; // what was left aside, in French, for the log
+};
+
+// The school's settings in `reglages` (an INI file in any place).
+Etablissement lireEtablissement(QSettings &reglages);
+// The school's settings from the system file; none when there is no file.
+Etablissement etablissementDuSysteme();
+
+// The data folder the program uses: `option` (--dossier) first, then the
+// school's, then Eleves/MIRVO under the current folder. Ends with the
+// separator; the parameters folder is its Param folder.
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement);

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The answer journal: one line per answer a pupil gives in a game, in the
+// file "NOM.journal" of the parameters folder (never in the pupils' folder,
+// whose list is the welcome screen's). UTF-8 text, one line per answer
+// ending with CR LF, fields separated by tabs, a header line first, so a
+// spreadsheet opens it as it is. The results file never changes for it.
+// No widget here.
+//
+// The fields, in order:
+//   date      when the answer was given, ISO 8601 with the offset from UTC
+//   partie    when its game began, in the same form: the lines of one game
+//             share it
+//   niveau    the level played
+//   exercice  "placer" (the pupil sets the beads) or "lire" (the pupil types)
+//   nombre    the number asked
+//   reponse   the abacus value (placer) or the text typed (lire)
+//   boules    placer: the beads at the beam on each rod, hundreds, tens
+//             then units, as upper/lower ("1/2 0/4 1/0" is 547); lire: empty
+//   temps     ticks of the game clock since the number was shown
+//   aide      "oui" when "La réponse" had been shown for this number
+//   erreurs   what the diagnosis names, joined with ", "; empty when right
+//   resultat  "juste", "faux", or "montrée" (the pupil asked for "La
+//             réponse": the line gives the abacus as it stood then)
+#include "rules/exercises/diagnostic.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcJournal)
+
+namespace journal {
+
+inline constexpr char16_t extension[] = u".journal";
+// Past this size, in bytes, the oldest lines are dropped in one rewrite,
+// down to tailleGardee: some 2,500 answers are kept, a rewrite every few
+// hundred answers.
+inline constexpr qint64 tailleMax = 256 * 1024;
+inline constexpr qint64 tailleGardee = 192 * 1024;
+
+enum class Resultat { Juste, Faux, Montree };
+
+struct Ligne {
+    QDateTime date;
+    QDateTime partie;
+    int niveau = 0;
+    QString exercice;
+    int nombre = 0;
+    QString reponse;
+    QString boules;
+    int temps = 0;
+    bool aide = false;
+    QStringList erreurs;
+    Resultat resultat = Resultat::Faux;
+    friend bool operator==(const Ligne &, const Ligne &) = default;
+};
+
+// The header line, without its end.
+QString entete();
+// One line with its CR LF. A tab or a line break inside a text is written
+// as a space.
+QByteArray ecrireLigne(const Ligne &ligne);
+// A line (without its end) as ecrireLigne writes it; nothing for the
+// header or for anything else.
+std::optional<Ligne> lireLigne(QStringView texte);
+// Every whole line of a journal's content, oldest first. A last line
+// without its end (an append cut short) is left aside, and so is any line
+// that is not an answer.
+QList<Ligne> lire(const QByteArray &contenu);
+
+// "1/2 0/4 1/0": the beads of each rod, hundreds first.
+QString texteDesBoules(const BoulesBoulier &boules);
+
+// The content kept when a journal outgrows tailleMax: the header, then the
+// newest whole lines that fit in `garder` bytes.
+QByteArray raccourcir(const QByteArray &contenu, qint64 garder = tailleGardee);
+
+// The journal of a pupil, in the parameters folder `dossierParam`.
+QString chemin(const QString &dossierParam, const QString &nom);
+
+// Appends one line to the journal at `chemin`, creating it with its header.
+// The line goes in one write() on a file opened with O_APPEND, under a lock
+// file created exclusively beside it ("NOM.journal.verrou"), which a
+// rewrite takes too: two programs appending for one pupil, on one computer
+// or on a shared folder, never interleave or lose a line. A last line left
+// without its end by a crash is ended first, in the same write, so the new
+// line stands whole (the reader leaves the fragment aside). Past tailleMax
+// the file is shortened by an atomic rewrite. False, with a warning in the
+// log, when the line could not be written (a full disk): the game goes on,
+// the results file is not concerned.
+bool ajouter(const QString &chemin, const Ligne &ligne);
+
+// A lock older than this, or whose owner on this computer is gone, is taken
+// over.
+inline constexpr int secondesAvantVerrouPerime = 10;
+
+} // namespace journal

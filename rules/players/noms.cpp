@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/players/noms.h"
+#include "rules/players/format.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace noms {
+
+namespace {
+
+QString replie(const QString &nom)
+{
+    const QString decompose = nom.normalized(QString::NormalizationForm_KD);
+    QString r;
+    r.reserve(decompose.size());
+    for (const QChar c : decompose) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        r.append(c);
+    }
+    return r.toCaseFolded();
+}
+
+// The name's characters as code points; a lone half of a surrogate pair
+// stays as it is (a surrogate code point).
+std::vector<char32_t> pointsDeCode(const QString &nom)
+{
+    std::vector<char32_t> points;
+    points.reserve(std::size_t(nom.size()));
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom[i];
+        if (c.isHighSurrogate() && i + 1 < nom.size() && nom[i + 1].isLowSurrogate()) {
+            points.push_back(QChar::surrogateToUcs4(c, nom[i + 1]));
+            ++i;
+        } else {
+            points.push_back(c.unicode());
+        }
+    }
+    return points;
+}
+
+// A character that shows nothing, or nothing the same everywhere.
+bool invisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:        // zero-width spaces and joiners, direction marks, soft hyphen
+    case QChar::Separator_Line:      // U+2028
+    case QChar::Separator_Paragraph: // U+2029
+        return true;
+    default: return QChar::isNonCharacter(c);
+    }
+}
+
+} // namespace
+
+bool nomDeFichierSur(const QString &nom)
+{
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return false;
+    for (const QChar c : nom) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    for (const char32_t c : pointsDeCode(nom)) {
+        if (QChar::isSurrogate(c)) // no file name holds it: it would be saved under another name
+            return false;
+    }
+    // Counted on the file name itself, as the file system will see it.
+    return QFile::encodeName(nom).size() <= format::octetsMaxNomFichier;
+}
+
+Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits)
+{
+    if (nom.isEmpty())
+        return Refus::Vide;
+    if (nom == QLatin1String(" "))
+        return Refus::UnEspace;
+    if (nom == QString::fromUtf16(invite))
+        return Refus::Invite;
+    // "." and ".." name no file at all: refused below, silently.
+    if (!nomPortable(nom) && nom != QLatin1String(".") && nom != QLatin1String(".."))
+        return Refus::NonPortable;
+    if (!nomDeFichierSur(nom)
+        || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size()
+               > format::octetsMaxNomFichier)
+        return Refus::NonSur;
+    if (nom == QString::fromUtf16(aucunJoueur))
+        return Refus::Reserve;
+    const std::vector<char32_t> points = pointsDeCode(nom);
+    if (QChar::isSpace(points.front()) || QChar::isSpace(points.back()))
+        return Refus::EspacesAutour;
+    if (std::any_of(points.begin(), points.end(), invisible))
+        return Refus::Invisible;
+    if (existe)
+        return Refus::Existe;
+    const QString forme = formeInscrite(nom);
+    for (const QString &inscrit : inscrits) {
+        if (inscrit.normalized(QString::NormalizationForm_C) == forme)
+            return Refus::Sosie;
+    }
+    return Refus::Accepte;
+}
+
+bool nomPortable(const QString &nom)
+{
+    for (const QChar c : nom) {
+        if (QStringView(u"?\"*<>|:").contains(c))
+            return false;
+    }
+    if (nom.endsWith(QLatin1Char('.')))
+        return false;
+    // A device name, with or without an extension, with or without spaces
+    // before it.
+    QString base = nom.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    base = base.toUpper();
+    static const QStringList appareils{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                       QStringLiteral("NUL")};
+    if (appareils.contains(base))
+        return false;
+    if (base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))
+        && base[3] >= u'1' && base[3] <= u'9')
+        return false;
+    return true;
+}
+
+QString messageRefus(Refus refus)
+{
+    switch (refus) {
+    case Refus::EspacesAutour:
+        return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
+    case Refus::Invisible: return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
+    case Refus::Sosie: return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
+    case Refus::NonPortable:
+        return QStringLiteral("Ce nom ne peut pas être gardé sur une clé USB ou un partage Windows. "
+                              "Évite ? \" * < > | :, un point à la fin et les noms CON, PRN, AUX, NUL, COM1, LPT1…");
+    default: return {};
+    }
+}
+
+QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
+
+QList<FichierEleve> listerFichiersEleves(const QString &dossier)
+{
+    // Read with the system's own calls: Qt leaves out the names it cannot
+    // decode, and would follow the links.
+    QList<FichierEleve> eleves;
+    const QByteArray chemin = QFile::encodeName(dossier);
+    DIR *d = ::opendir(chemin.constData());
+    if (!d)
+        return eleves;
+    const int fd = ::dirfd(d);
+    while (const dirent *entree = ::readdir(d)) {
+        const QByteArray octets(entree->d_name);
+        if (octets == "." || octets == "..")
+            continue;
+        // The type without following a link; asked of the file when the
+        // folder's file system does not say.
+        bool ordinaire = entree->d_type == DT_REG;
+        if (entree->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            ordinaire = ::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode);
+        }
+        if (!ordinaire)
+            continue;
+        FichierEleve f;
+        f.octets = octets;
+        f.nom = QString::fromUtf8(octets);
+        f.nomUtf8 = f.nom.toUtf8() == octets;
+        eleves.append(std::move(f));
+    }
+    ::closedir(d);
+    struct Cle {
+        QString repliee;
+        qsizetype rang;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(eleves.size()));
+    for (qsizetype i = 0; i < eleves.size(); ++i)
+        cles.push_back({replie(eleves[i].nom), i});
+    std::sort(cles.begin(), cles.end(), [&eleves](const Cle &a, const Cle &b) {
+        const int c = a.repliee.compare(b.repliee);
+        if (c != 0)
+            return c < 0;
+        return eleves[a.rang].octets < eleves[b.rang].octets;
+    });
+    QList<FichierEleve> tries;
+    tries.reserve(eleves.size());
+    for (const Cle &cle : cles)
+        tries.append(std::move(eleves[cle.rang]));
+    return tries;
+}
+
+QStringList listerInscrits(const QString &dossier)
+{
+    QStringList eleves;
+    for (const FichierEleve &f : listerFichiersEleves(dossier)) {
+        if (f.nomUtf8)
+            eleves.append(f.nom);
+    }
+    return eleves;
+}
+
+void trierNoms(QStringList &liste)
+{
+    // Each name folded and encoded once, not at every comparison: a school
+    // lists thousands of pupils.
+    struct Cle {
+        QString repliee;
+        QByteArray octets;
+        QString nom;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(liste.size()));
+    for (const QString &nom : std::as_const(liste))
+        cles.push_back({replie(nom), nom.toUtf8(), nom});
+    std::sort(cles.begin(), cles.end(), [](const Cle &a, const Cle &b) {
+        const int c = a.repliee.compare(b.repliee);
+        if (c != 0)
+            return c < 0;
+        return a.octets < b.octets;
+    });
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        liste[i] = std::move(cles[std::size_t(i)].nom);
+}
+
+} // namespace noms

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told of the game, in words a child understands,
+// once for each change: the number to set, each bead moved, right or wrong,
+// the answer when shown, the points, the end of a game. Everything goes
+// through the window's one announcer.
+#include "window/toolkit/annonceur.h"
+#include "rules/abacus/tables.h"
+#include "window/tform1.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The number to set, and the same in orange after a miss.
+const QColor marron(128, 0, 0);
+const QColor orange(251, 167, 12);
+
+void colorerNombre(QWidget *label, const QColor &couleur)
+{
+    QPalette pal = label->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(groupe, QPalette::WindowText, couleur);
+    label->setPalette(pal);
+}
+
+QString nomDeTige(int tige) { return QString::fromUtf16(tiges[std::size_t(tige)].nom); }
+
+} // namespace
+
+void TForm1::annoncerNombre()
+{
+    if (!partie.exercice)
+        return;
+    colorerNombre(Label6, marron);
+    if (!partie.enonce.isEmpty())
+        annonces->dire(QStringLiteral("Nombre à placer : %1").arg(partie.enonce));
+    else if (partie.exercice->boulierMontreLeNombre())
+        annonces->dire(QStringLiteral("Un nombre sur le boulier. Espace pour l'écouter"));
+}
+
+void TForm1::annoncerBoule(int tige)
+{
+    annonces->dire(QStringLiteral("%1 : %2").arg(nomDeTige(tige)).arg(boulier.valeurTige(tige)));
+}
+
+void TForm1::annoncerReponse(bool juste)
+{
+    if (juste) {
+        annonces->dire(QStringLiteral("Bravo ! Points : %1").arg(partie.points));
+        return;
+    }
+    annonces->dire(QStringLiteral("Essaie encore"));
+    // Where the pupil sets the beads the answer field is hidden: the miss
+    // shows on the number to set.
+    if (!Edit1->isVisible())
+        colorerNombre(Label6, orange);
+    if (partie.reponseOfferte())
+        annonces->dire(QStringLiteral("Le bouton La réponse est là"));
+}
+
+void TForm1::annoncerSolution() { annonces->dire(QStringLiteral("La réponse : %1").arg(partie.nombrePropose)); }
+
+void TForm1::annoncerFin() { annonces->dire(QStringLiteral("Fin de la partie. Points : %1").arg(partie.points)); }
+
+void TForm1::lireLeBoulier()
+{
+    // From the left of the screen, as the number is written: the hundreds
+    // first.
+    QStringList tigesLues;
+    for (int t = Boulier::nombreDeTiges - 1; t >= 0; --t)
+        tigesLues << QStringLiteral("%1 : %2").arg(nomDeTige(t)).arg(boulier.valeurTige(t));
+    annonces->dire(tigesLues.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/bilan/export.h"
+
+#include "window/bilan/graphiques.h"
+#include "rules/bilan/tableau.h"
+#include "system/fichiers.h"
+#include "rules/erreur.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <functional>
+
+namespace bilan {
+
+// --- CSV --------------------------------------------------------------------
+
+QString celluleCsv(const QString &texte)
+{
+    QString cellule = texte;
+    if (!cellule.isEmpty()
+        && (cellule[0] == u'=' || cellule[0] == u'+' || cellule[0] == u'-' || cellule[0] == u'@' || cellule[0] == u'\t'
+            || cellule[0] == u'\r'))
+        cellule.prepend(QLatin1Char('\''));
+    if (cellule.contains(QLatin1Char(';')) || cellule.contains(QLatin1Char('"')) || cellule.contains(QLatin1Char('\n'))
+        || cellule.contains(QLatin1Char('\r'))) {
+        cellule.replace(QLatin1String("\""), QLatin1String("\"\""));
+        cellule = QLatin1Char('"') + cellule + QLatin1Char('"');
+    }
+    return cellule;
+}
+
+QByteArray contenuCsv(const Bilan &bilan)
+{
+    QByteArray csv("\xEF\xBB\xBF");
+    const auto ecrireLigne = [&csv](const QStringList &cellules) {
+        csv += cellules.join(QLatin1Char(';')).toUtf8();
+        csv += "\r\n";
+    };
+    QStringList entete;
+    for (const Colonne &colonne : colonnes) {
+        if (colonne.csv.empty())
+            entete << colonne.titre.toString();
+        for (const ColonneCsv &csvColonne : colonne.csv)
+            entete << csvColonne.titre.toString();
+    }
+    ecrireLigne(entete);
+    for (const Fiche &fiche : bilan.eleves) {
+        QStringList cellules;
+        for (const Colonne &colonne : colonnes) {
+            // Numbers and dates are our own and stay as they are; only texts
+            // from the files go through celluleCsv.
+            if (colonne.csv.empty() && colonne.brut)
+                cellules << colonne.brut(fiche);
+            else if (colonne.csv.empty())
+                cellules << (colonne.sorte == Texte::Propre || colonne.sorte == Texte::Phrase
+                                 ? colonne.texte(fiche)
+                                 : celluleCsv(colonne.texte(fiche)));
+            for (const ColonneCsv &csvColonne : colonne.csv)
+                cellules << csvColonne.cellule(fiche);
+        }
+        ecrireLigne(cellules);
+    }
+    csv += csvDesErreurs(bilan.erreurs, celluleCsv);
+    return csv;
+}
+
+// --- PDF --------------------------------------------------------------------
+
+namespace {
+
+constexpr int resolutionPdf = 144; // dots per inch of the page's coordinates
+constexpr int graphiquesParPage = 5;
+
+// A long text (a remark) runs over at most so many lines of its row.
+constexpr int lignesMaxRemarque = 3;
+
+bool seRepartit(const Colonne &colonne) { return colonne.sorte == Texte::Long || colonne.sorte == Texte::Phrase; }
+
+// Pages filled from the top down, in two passes: the first measures and
+// counts the pages, the second paints them, each numbered "Page n / total".
+class Mise {
+public:
+    Mise(QPdfWriter &ecrivain, QString pied) : ecrivain_(ecrivain), pied_(std::move(pied)) {}
+    virtual ~Mise() = default;
+
+    void peindre()
+    {
+        QPainter peintre(&ecrivain_);
+        p_ = &peintre;
+        page_ = QRectF(0, 0, ecrivain_.width(), ecrivain_.height());
+        normale_ = QFont(QStringLiteral("Liberation Sans"));
+        normale_.setPointSizeF(9);
+        titre_ = normale_;
+        titre_.setPointSizeF(16);
+        titre_.setBold(true);
+        grasse_ = normale_;
+        grasse_.setBold(true);
+        petite_ = normale_;
+        petite_.setPointSizeF(7.5);
+        enteteTableau_ = petite_;
+        enteteTableau_.setBold(true);
+        p_->setFont(normale_);
+        ligne_ = QFontMetricsF(normale_, &ecrivain_).height();
+        lignePetite_ = QFontMetricsF(petite_, &ecrivain_).height();
+        bas_ = page_.bottom() - ligne_ * 2;
+        for (const bool passe : {false, true}) {
+            dessiner_ = passe;
+            numero_ = 1;
+            y_ = page_.top();
+            contenu();
+            peindrePiedDePage();
+            pagesTotal_ = numero_;
+        }
+        p_ = nullptr;
+    }
+
+protected:
+    virtual void contenu() = 0;
+
+    // A new page when fewer than `hauteur` remain on this one (and it is
+    // not a fresh page).
+    void place(qreal hauteur)
+    {
+        if (y_ + hauteur > bas_ && y_ > page_.top())
+            nouvellePage();
+    }
+
+    void nouvellePage()
+    {
+        peindrePiedDePage();
+        if (dessiner_)
+            ecrivain_.newPage();
+        ++numero_;
+        y_ = page_.top();
+    }
+
+    qreal hauteurTexte(const QFont &police, const QString &t, qreal largeur) const
+    {
+        return QFontMetricsF(police, &ecrivain_)
+            .boundingRect(QRectF(0, 0, largeur, page_.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t)
+            .height();
+    }
+
+    // A paragraph, on the next page when it does not fit on this one.
+    void texte(const QFont &police, const QString &t, qreal retrait = 0)
+    {
+        const qreal largeur = page_.width() - retrait;
+        const qreal hauteur = std::min(hauteurTexte(police, t, largeur), bas_ - page_.top());
+        place(hauteur);
+        if (dessiner_) {
+            p_->setFont(police);
+            p_->drawText(QRectF(page_.left() + retrait, y_, largeur, hauteur),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
+        }
+        y_ += hauteur + ligne_ * 0.3;
+    }
+
+    void peindrePiedDePage()
+    {
+        if (!dessiner_)
+            return;
+        p_->setFont(normale_);
+        p_->setPen(QColor(96, 96, 96));
+        const QRectF pied(page_.left(), page_.bottom() - ligne_ * 1.2, page_.width(), ligne_ * 1.2);
+        p_->drawText(pied, Qt::AlignLeft | Qt::AlignVCenter,
+                     p_->fontMetrics().elidedText(pied_, Qt::ElideMiddle, int(page_.width() * 0.8)));
+        p_->drawText(pied, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 / %2").arg(numero_).arg(pagesTotal_));
+        p_->setPen(Qt::black);
+    }
+
+    QPdfWriter &ecrivain_;
+    QString pied_;
+    QPainter *p_ = nullptr;
+    bool dessiner_ = false;
+    QRectF page_;
+    QFont normale_;
+    QFont titre_;
+    QFont grasse_;
+    QFont petite_;
+    QFont enteteTableau_;
+    qreal ligne_ = 0;
+    qreal lignePetite_ = 0;
+    qreal bas_ = 0;
+    qreal y_ = 0;
+    int pagesTotal_ = 1;
+    int numero_ = 1;
+};
+
+class RapportPdf final : public Mise {
+public:
+    RapportPdf(QPdfWriter &ecrivain, const Bilan &bilan)
+        : Mise(ecrivain, QStringLiteral("Bilan de la classe — %1 — %2").arg(bilan.dossier, dateEnFrancais(bilan.date))),
+          bilan_(bilan)
+    {
+    }
+
+private:
+    void contenu() override
+    {
+        hauteurEntete_ = lignePetite_ * 2.4;
+        texte(titre_, QStringLiteral("Bilan de la classe"));
+        texte(normale_, QStringLiteral("Dossier\u00A0: %1").arg(bilan_.dossier));
+        texte(normale_, QStringLiteral("Établi le %1").arg(dateEnFrancais(bilan_.date)));
+        y_ += ligne_ * 0.5;
+        texte(grasse_, resumeDeLaClasse(bilan_));
+        texte(normale_, QStringLiteral("Élèves à chaque niveau\u00A0:"));
+        const QRectF graphique(page_.left(), y_, page_.width(), ligne_ * 9);
+        if (dessiner_) {
+            p_->setFont(normale_);
+            peindreRepartition(*p_, graphique, bilan_);
+        }
+        y_ += graphique.height() + ligne_ * 0.5;
+        // Who may need help, one a line, over as many pages as it takes.
+        if (bilan_.aAider.isEmpty()) {
+            texte(normale_, texteAide(bilan_, 0));
+        } else {
+            texte(grasse_, bilan_.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0:")
+                                                    : QStringLiteral("A peut-être besoin d'aide\u00A0:"));
+            for (const qsizetype i : bilan_.aAider) {
+                const Fiche &f = bilan_.eleves[i];
+                texte(normale_,
+                      QStringLiteral("• %1 (niveau %2, %3)\u00A0: %4")
+                          .arg(f.nom, nombreEnFrancais(f.niveau),
+                               accord(f.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                               f.besoinDAide()),
+                      ligne_);
+            }
+        }
+        if (const QString erreurs = texteDeLaClasse(bilan_.erreurs); !erreurs.isEmpty())
+            texte(normale_, erreurs);
+        y_ += ligne_ * 0.5;
+
+        // The table: its header at the top of each of its pages, each row as
+        // high as its remark needs; it begins on a new page when this one has
+        // no room for its header and a row.
+        const qsizetype n = bilan_.eleves.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const qreal hauteur = hauteurRangee(bilan_.eleves[i]);
+            if (i == 0 || y_ + hauteur > bas_) {
+                if (y_ + hauteurEntete_ + hauteur > bas_)
+                    nouvellePage();
+                peindreEntete();
+            }
+            peindreRangee(hauteur, bilan_.eleves[i], int(i));
+        }
+
+        // The charts, several per page.
+        const qreal hauteurGraphique = (bas_ - page_.top()) / graphiquesParPage;
+        for (qsizetype e = 0; e < n; ++e) {
+            if (e % graphiquesParPage == 0)
+                nouvellePage();
+            const QRectF cadre(page_.left(), page_.top() + qreal(e % graphiquesParPage) * hauteurGraphique,
+                               page_.width(), hauteurGraphique - ligne_ * 0.8);
+            if (dessiner_)
+                peindreGraphique(cadre, bilan_.eleves[e]);
+        }
+    }
+
+    qreal xColonne(std::size_t c) const
+    {
+        qreal x = page_.left();
+        for (std::size_t k = 0; k < c; ++k)
+            x += colonnes[k].largeurPdf * page_.width();
+        return x;
+    }
+
+    QRectF placeCellule(qreal y, std::size_t c, qreal hauteur) const
+    {
+        const qreal largeur = colonnes[c].largeurPdf * page_.width();
+        return QRectF(xColonne(c) + lignePetite_ * 0.25, y, largeur - lignePetite_ * 0.5, hauteur);
+    }
+
+    // As high as its long texts need, up to lignesMaxRemarque lines.
+    qreal hauteurRangee(const Fiche &fiche) const
+    {
+        const qreal marge = lignePetite_ * 0.35;
+        std::optional<qreal> hauteur;
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            const QString t = seRepartit(colonnes[c]) ? colonnes[c].texte(fiche) : QString();
+            if (t.isEmpty())
+                continue;
+            const qreal requise = hauteurTexte(petite_, t, placeCellule(0, c, 0).width());
+            hauteur = std::max(hauteur.value_or(0), std::min(requise, lignePetite_ * lignesMaxRemarque));
+        }
+        return hauteur.value_or(lignePetite_) + marge;
+    }
+
+    void peindreEntete()
+    {
+        if (dessiner_) {
+            p_->setFont(enteteTableau_);
+            p_->fillRect(QRectF(page_.left(), y_, page_.width(), hauteurEntete_), QColor(220, 220, 245));
+            for (std::size_t c = 0; c < colonnes.size(); ++c)
+                p_->drawText(placeCellule(y_, c, hauteurEntete_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             colonnes[c].titre.toString());
+            p_->setFont(normale_);
+        }
+        y_ += hauteurEntete_;
+    }
+
+    void peindreRangee(qreal hauteur, const Fiche &fiche, int rang)
+    {
+        if (!dessiner_) {
+            y_ += hauteur;
+            return;
+        }
+        if (rang % 2 == 1)
+            p_->fillRect(QRectF(page_.left(), y_, page_.width(), hauteur), QColor(245, 245, 245));
+        p_->setFont(petite_);
+        p_->setPen(fiche.lisible() ? QColor(Qt::black) : QColor(160, 0, 0));
+        const qreal haut = y_ + lignePetite_ * 0.175;
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            if (seRepartit(colonnes[c])) {
+                // A long text wraps; what a row cannot hold is cut.
+                p_->save();
+                const QRectF place = placeCellule(haut, c, hauteur - lignePetite_ * 0.35);
+                p_->setClipRect(place);
+                p_->drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, colonnes[c].texte(fiche));
+                p_->restore();
+            } else {
+                const QRectF place = placeCellule(haut, c, lignePetite_);
+                p_->drawText(
+                    place, Qt::AlignLeft | Qt::AlignTop,
+                    p_->fontMetrics().elidedText(colonnes[c].texte(fiche), Qt::ElideRight, int(place.width())));
+            }
+        }
+        p_->setPen(Qt::black);
+        p_->setFont(normale_);
+        y_ += hauteur;
+    }
+
+    void peindreGraphique(const QRectF &cadre, const Fiche &fiche)
+    {
+        p_->setFont(grasse_);
+        p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), ligne_ * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
+                     p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
+        p_->setFont(normale_);
+        qreal haut = ligne_ * 1.4;
+        if (const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
+            p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs,
+                                                      Qt::ElideRight, int(cadre.width())));
+            haut += ligne_ * 1.3;
+        }
+        peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);
+    }
+
+    const Bilan &bilan_;
+    qreal hauteurEntete_ = 0;
+};
+
+// One pupil's page for the parents: that pupil only.
+class FichePdf final : public Mise {
+public:
+    FichePdf(QPdfWriter &ecrivain, const Fiche &fiche, const QDateTime &date)
+        : Mise(ecrivain, QStringLiteral("Fiche de %1 — %2").arg(fiche.nom, dateEnFrancais(date))), fiche_(fiche),
+          date_(date)
+    {
+    }
+
+private:
+    void contenu() override
+    {
+        texte(titre_, fiche_.nom);
+        texte(normale_, QStringLiteral("Fiche établie le %1").arg(dateEnFrancais(date_)));
+        y_ += ligne_ * 0.5;
+        if (!fiche_.lisible()) {
+            texte(normale_, fiche_.remarque());
+            return;
+        }
+        texte(grasse_, fiche_.toutReussi() ? QStringLiteral("Tous les niveaux réussis")
+                                           : QStringLiteral("Niveau actuel\u00A0: %1").arg(fiche_.niveau));
+        texte(normale_, sensDuNiveau(fiche_.niveau));
+        const int passes = std::clamp(fiche_.niveau - 1, 0, nombreDeNiveaux);
+        texte(normale_, passes == 0   ? QStringLiteral("Niveaux réussis\u00A0: aucun pour l'instant.")
+                        : passes == 1 ? QStringLiteral("Niveau réussi\u00A0: le niveau 1.")
+                                      : QStringLiteral("Niveaux réussis\u00A0: du niveau 1 au niveau %1.").arg(passes));
+        texte(normale_, QStringLiteral("%1 notées, dont %2 (plus de %3 points).")
+                            .arg(accord(fiche_.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                                 accord(fiche_.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")))
+                            .arg(seuilDePassage));
+        y_ += ligne_ * 0.5;
+        texte(grasse_, QStringLiteral("Progression"));
+        const QRectF graphique(page_.left(), y_, page_.width(), ligne_ * 16);
+        place(graphique.height());
+        if (dessiner_) {
+            p_->setFont(normale_);
+            peindreProgression(*p_, QRectF(page_.left(), y_, page_.width(), graphique.height()), fiche_);
+        }
+        y_ += graphique.height() + ligne_;
+        if (fiche_.parties.isEmpty())
+            return;
+        texte(grasse_, QStringLiteral("Parties jouées, de la première à la dernière"));
+        // Three columns of games, filled row by row.
+        constexpr int colonnesParties = 3;
+        const qreal largeur = page_.width() / colonnesParties;
+        for (qsizetype i = 0; i < fiche_.parties.size(); i += colonnesParties) {
+            place(ligne_);
+            for (qsizetype k = i; k < std::min(i + colonnesParties, fiche_.parties.size()); ++k) {
+                const Partie &partie = fiche_.parties[k];
+                if (dessiner_) {
+                    p_->setFont(normale_);
+                    p_->drawText(QRectF(page_.left() + qreal(k - i) * largeur, y_, largeur, ligne_),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral("%1. niveau %2\u00A0: %3%4")
+                                     .arg(nombreEnFrancais(k + 1))
+                                     .arg(partie.niveau)
+                                     .arg(accord(partie.points, QStringLiteral("point"), QStringLiteral("points")),
+                                          partie.reussie() ? QStringLiteral(" — réussie") : QString()));
+                }
+            }
+            y_ += ligne_;
+        }
+    }
+
+    const Fiche &fiche_;
+    QDateTime date_;
+};
+
+QByteArray ecrirePdf(const QString &titre, const std::function<void(QPdfWriter &)> &peindre)
+{
+    QByteArray contenu;
+    {
+        QBuffer tampon(&contenu);
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter ecrivain(&tampon);
+        ecrivain.setCreator(QStringLiteral("Tavelune"));
+        ecrivain.setTitle(titre);
+        ecrivain.setResolution(resolutionPdf);
+        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
+                                           QPageLayout::Millimeter));
+        peindre(ecrivain);
+    }
+    return contenu;
+}
+
+// The report may not go where it would pass for a pupil, nor through a
+// link to anywhere.
+void verifierSortie(const QString &chemin, const QString &dossierEleves)
+{
+    const QFileInfo sortie(chemin);
+    if (sortie.isSymLink())
+        throw toolkit::Erreur(QStringLiteral("«\u00A0%1\u00A0» est un lien symbolique\u00A0: le bilan ne s'écrit pas "
+                                             "à travers un lien. Choisissez un autre nom.")
+                                  .arg(QDir::toNativeSeparators(chemin)));
+    const QString eleves = QFileInfo(dossierEleves).canonicalFilePath();
+    const QString dossierSortie = QFileInfo(sortie.absolutePath()).canonicalFilePath();
+    if (!eleves.isEmpty() && !dossierSortie.isEmpty()
+        && (dossierSortie == eleves || dossierSortie.startsWith(eleves + QLatin1Char('/'))))
+        throw toolkit::Erreur(QStringLiteral("Le bilan ne peut pas s'écrire dans le dossier des élèves "
+                                             "(«\u00A0%1\u00A0»)\u00A0: il y passerait pour un élève. Choisissez un "
+                                             "autre dossier.")
+                                  .arg(QDir::toNativeSeparators(eleves)));
+}
+
+} // namespace
+
+QByteArray contenuPdf(const Bilan &bilan)
+{
+    return ecrirePdf(QStringLiteral("Bilan de la classe"),
+                     [&bilan](QPdfWriter &ecrivain) { RapportPdf(ecrivain, bilan).peindre(); });
+}
+
+QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date)
+{
+    return ecrirePdf(QStringLiteral("Fiche de %1").arg(fiche.nom),
+                     [&](QPdfWriter &ecrivain) { FichePdf(ecrivain, fiche, date).peindre(); });
+}
+
+std::optional<Format> formatDuFichier(const QString &chemin)
+{
+    const QString suffixe = QFileInfo(chemin).suffix().toLower();
+    if (suffixe == u"pdf")
+        return Format::Pdf;
+    if (suffixe == u"csv")
+        return Format::Csv;
+    return std::nullopt;
+}
+
+void enregistrerBilan(const QString &chemin, const Bilan &bilan)
+{
+    const auto format = formatDuFichier(chemin);
+    if (!format)
+        throw toolkit::Erreur(
+            QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans «\u00A0%1\u00A0».").arg(chemin));
+    verifierSortie(chemin, bilan.dossier);
+    fichiers::enregistrerAtomique(chemin, *format == Format::Pdf ? contenuPdf(bilan) : contenuCsv(bilan));
+}
+
+void enregistrerFiche(const QString &chemin, const Fiche &fiche, const QString &dossierEleves)
+{
+    if (formatDuFichier(chemin) != Format::Pdf)
+        throw toolkit::Erreur(
+            QStringLiteral("La fiche d'un élève s'écrit dans un fichier .pdf, pas dans «\u00A0%1\u00A0».").arg(chemin));
+    verifierSortie(chemin, dossierEleves);
+    fichiers::enregistrerAtomique(chemin, contenuFichePdf(fiche, QDateTime::currentDateTime()));
+}
+
+} // namespace bilan

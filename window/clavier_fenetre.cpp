@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen with the keyboard alone, and a screen reader that follows the
+// game. The mouse is left as it was: these are only a Tab order, names for
+// the screen reader, the pictures made into buttons, and the focus moved to
+// what a screen change brings.
+#include "window/toolkit/touches.h"
+#include "window/tform1.h"
+#include "rules/players/noms.h"
+#include "window/toolkit/annonceur.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// A push button outside a dialog answers Space only: Enter and Return press
+// it too, as a pupil expects.
+class EntreeSurBouton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+            return false;
+        auto *bouton = static_cast<QPushButton *>(objet);
+        if (!touche->isAutoRepeat() && bouton->isEnabled())
+            bouton->click();
+        return true;
+    }
+};
+
+// What appears takes the focus. Each of these is shown by a screen change
+// (the start picture by a game being prepared, "La suite" by "La réponse",
+// the end screen by the end of a game, the welcome screen by "Sortie" or a
+// change of pupil); ShowToParent comes only from such an explicit show, never
+// from the window being shown as a whole.
+class SuiviDesEcrans : public QObject {
+public:
+    explicit SuiviDesEcrans(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
+
+    void suivre(QWidget *w)
+    {
+        if (w->isHidden())
+            caches_.insert(w);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            caches_.insert(objet);
+        if (event->type() != QEvent::ShowToParent)
+            return false;
+        // A screen that was hidden and comes back is a new screen (the
+        // window being shown as a whole also shows some: those are not).
+        if (caches_.remove(objet) && objet != f_->BitBtn5)
+            toolkit::nouvelEcran();
+        if (objet == f_->Fini) {
+            f_->BitBtn2->setFocus(Qt::OtherFocusReason);
+            // The abacus stays behind the end screen: its bead leaves the
+            // Tab order until the next abacus.
+            for (int t = 0; t < Boulier::nombreDeTiges; ++t) {
+                for (int n = 1; n <= boulesParTige; ++n) {
+                    if (toolkit::TImage *b = f_->perle(t, n))
+                        b->setFocusPolicy(Qt::NoFocus);
+                }
+            }
+            // The end of a game, read out once with the points.
+            f_->annoncerFin();
+        } else if (objet == f_->Entree) {
+            if (!f_->Entree->isAncestorOf(f_->focusWidget()))
+                f_->ComboBox1->setFocus(Qt::OtherFocusReason);
+        } else if (auto *w = qobject_cast<QWidget *>(objet)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    TForm1 *f_;
+    QSet<QObject *> caches_;
+};
+
+// At the levels where the pupil reads the abacus, Space in the answer field
+// (no character of an answer) reads the abacus rod by rod.
+class LectureDuBoulier : public QObject {
+public:
+    explicit LectureDuBoulier(TForm1 *fenetre) : QObject(fenetre), f_(fenetre) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Space)
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat() && f_->partie.exercice
+            && f_->partie.exercice->boulierMontreLeNombre())
+            f_->lireLeBoulier();
+        return true;
+    }
+
+private:
+    TForm1 *f_;
+};
+
+} // namespace
+
+void TForm1::preparerClavier()
+{
+    CommenceImg->setBouton(true);
+    Image2->setBouton(true);
+    Image3->setBouton(true);
+
+    // The exercise screen from top to bottom: the start picture, the abacus
+    // (its one bead in the order is put here by the abacus), the answer
+    // field, "Valider", the buttons under it, and the loudspeaker last.
+    QWidget::setTabOrder(CommenceImg, Edit1);
+    QWidget::setTabOrder(Edit1, Image2);
+    QWidget::setTabOrder(Image2, Button2);
+    QWidget::setTabOrder(Button2, BitBtn5);
+    QWidget::setTabOrder(BitBtn5, Button3);
+    QWidget::setTabOrder(Button3, Image3);
+    // Tab leaves the list of results rather than being typed into it.
+    Memo1->setTabChangesFocus(true);
+
+    auto *entree = new EntreeSurBouton(this);
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->installEventFilter(entree);
+        toolkit::anneauSurBouton(b);
+    }
+
+    auto *suivi = new SuiviDesEcrans(this);
+    for (QWidget *w : {static_cast<QWidget *>(Fini), static_cast<QWidget *>(Entree),
+                       static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
+        suivi->suivre(w);
+
+    // The number to set is named even as it comes with its label; the
+    // abacus value only while shown, since at some levels it is the answer.
+    Label6->setAnnonce(QStringLiteral("Nombre à placer"), true);
+    Label2->setAnnonce(QStringLiteral("Valeur du boulier"));
+    annonces = new toolkit::Annonceur(centralWidget());
+    Edit1->installEventFilter(new LectureDuBoulier(this));
+    // A pupil chosen in the list is told, with the level, once the window
+    // has loaded it (as the title shows it).
+    auto direLEleve = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (BitBtn1->isEnabled() && Entree->isVisible())
+                annonces->dire(QStringLiteral("Tu es %1 et tu joues au niveau %2").arg(eleve.nom).arg(eleve.niveau));
+        });
+    };
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, direLEleve);
+    // A pupil just registered goes on to "Jouer" (these run after the
+    // registration's own handler).
+    connect(Button5, &QPushButton::clicked, this, [this, direLEleve] {
+        if (BitBtn1->isEnabled() && Entree->isVisible()) {
+            BitBtn1->setFocus(Qt::OtherFocusReason);
+            direLEleve();
+        }
+    });
+    // The list of pupils is labelled "Qui joue ?" whatever it shows: a
+    // screen reader names a combo box by its text, and reads its label
+    // first. The label is never shown: the list shows the words itself.
+    auto *quiJoue = new QLabel(QString::fromUtf16(noms::quiJoue), Entree);
+    quiJoue->setObjectName(QStringLiteral("etiquetteQuiJoue"));
+    quiJoue->setBuddy(ComboBox1);
+    quiJoue->hide();
+
+    // The menus by the keyboard: Alt and the underlined letter, or F10 for
+    // the first menu.
+    MenuItem3->setTitle(QStringLiteral("&Fichier"));
+    MenuItem7->setTitle(QStringLiteral("&Différencier"));
+    MenuItem1->setTitle(QStringLiteral("&Information"));
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { MainMenu1->setActiveAction(MenuItem3->menuAction()); });
+    // "Bilan de la classe" closes with Escape or Ctrl+W, as a window of its
+    // own (this runs once the menu's handler has opened it).
+    connect(MenuItem11, &QAction::triggered, this, [this] {
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() || w->property("fermeAuClavier").toBool())
+                continue;
+            w->setProperty("fermeAuClavier", true);
+            for (const QKeySequence &touches : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+                connect(new QShortcut(touches, w), &QShortcut::activated, w, &QWidget::close);
+        }
+    });
+    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
+
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+}

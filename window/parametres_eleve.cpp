@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pupil's settings in the window: the school's file read at the start
+// (data folder, default pace, locks), the pupil's parameters file read when
+// they are chosen, "Paramètres individuels…" that writes it, and "J'ai fini"
+// for a game with no clock.
+#include "window/dialogue_parametres.h"
+#include "window/tform1.h"
+#include "system/fichiers.h"
+#include "rules/players/format.h"
+#include "rules/players/noms.h"
+#include "rules/erreur.h"
+#include "window/toolkit/liaison.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPushButton>
+
+Q_LOGGING_CATEGORY(lcParametres, "tavelune.parametres")
+
+void TForm1::preparerParametres()
+{
+    etablissement = etablissementDuSysteme();
+    for (const QString &a : std::as_const(etablissement.avertissements))
+        qCWarning(lcParametres) << "réglages de l'établissement :" << a;
+    const QString eleves = dossierDesEleves(lancement.dossier, etablissement);
+    dossiers = Dossiers::de(eleves);
+
+    BoutonFini = new QPushButton(QStringLiteral("J'ai fini"), Panel2);
+    BoutonFini->setObjectName(QStringLiteral("BoutonFini"));
+    // Top right, where nothing of a game stands: "Valider", the answer
+    // field and the number to set are all lower.
+    BoutonFini->setGeometry(625, 20, 130, 40);
+    BoutonFini->setFont(Button3->font());
+    BoutonFini->setPalette(Button3->palette());
+    BoutonFini->hide();
+    toolkit::lier(BoutonFini, &QPushButton::clicked, this, [this] { BoutonFiniClick(); });
+
+    MenuItem8->setText(QStringLiteral("Paramètres individuels…"));
+    toolkit::lier(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
+    connect(MenuItem7, &QMenu::aboutToShow, this, [this] { majMenuParametres(); });
+
+    // What the school locked is hidden, and disabled so that nothing
+    // triggers it, unless a teacher started the program.
+    if (lancement.enseignant)
+        return;
+    const auto verrouiller = [](QAction *action, bool verrou) {
+        if (verrou) {
+            action->setVisible(false);
+            action->setEnabled(false);
+        }
+    };
+    verrouiller(MenuItem5, etablissement.verrous.niveaux);
+    verrouiller(MenuItem9, etablissement.verrous.niveaux);
+    verrouiller(MenuItem8, etablissement.verrous.parametres);
+    verrouiller(MenuItem11, etablissement.verrous.bilan);
+}
+
+Rythme TForm1::rythmeEnVigueur() const
+{
+    return reglages.rythme.value_or(etablissement.rythme.value_or(Rythme::Normal));
+}
+
+void TForm1::majMenuParametres()
+{
+    const bool verrouille = etablissement.verrous.parametres && !lancement.enseignant;
+    MenuItem8->setEnabled(!verrouille && eleveJouable() && !partie.enCours);
+}
+
+void TForm1::chargerParametres()
+{
+    // Whatever the file holds, the pupil plays: a file missing, unreadable
+    // or not understood gives the defaults, and the log says why.
+    reglages = {};
+    if (!eleve.choisi() || !noms::nomDeFichierSur(eleve.nom))
+        return;
+    const QString chemin = dossiers.parametres(eleve.nom);
+    if (!fichiers::estFichier(chemin))
+        return;
+    QByteArray contenu;
+    try {
+        contenu = fichiers::lireFichier(chemin);
+    } catch (const toolkit::Erreur &e) {
+        qCWarning(lcParametres) << e.texte();
+        return;
+    }
+    const parametrage::Lecture lu = parametrage::lire(contenu);
+    for (const QString &a : lu.avertissements)
+        qCWarning(lcParametres) << chemin << ":" << a;
+    reglages = lu.reglages;
+}
+
+void TForm1::MenuItem8Click()
+{
+    majMenuParametres();
+    if (!MenuItem8->isEnabled())
+        return;
+    const QString chemin = dossiers.parametres(eleve.nom);
+    // Read again: the file may have changed since the pupil was chosen
+    // (another computer on a shared folder); its other lines are kept.
+    const QByteArray ancien = fichiers::estFichier(chemin) ? fichiers::lireFichier(chemin) : QByteArray();
+    const parametrage::Reglages lus = parametrage::lire(ancien).reglages;
+    const Rythme parDefaut = etablissement.rythme.value_or(Rythme::Normal);
+
+    DialogueParametres dialogue(this, eleve.nom, lus.rythme.value_or(parDefaut), lus.voix);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    parametrage::Reglages choisis;
+    choisis.voix = dialogue.voix();
+    // A pupil who followed the school's pace keeps following it while the
+    // teacher leaves it as shown.
+    if (lus.rythme || dialogue.rythme() != parDefaut)
+        choisis.rythme = dialogue.rythme();
+    QDir().mkpath(dossiers.param);
+    fichiers::enregistrerAtomique(chemin, parametrage::ecrire(ancien, choisis));
+    reglages = choisis;
+    afficherTitre();
+}

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Games that could not be saved when the program ended: the teacher is asked
+// first, and a game kept aside in the working folder is written into its
+// pupil's file at the next start that can.
+#include "window/tform1.h"
+#include "system/fichiers.h"
+#include "rules/players/noms.h"
+#include "rules/players/parametres.h"
+#include "system/partage.h"
+#include "window/toolkit/boites.h"
+#include "rules/erreur.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace {
+
+const QString prefixeAttente = QStringLiteral("attente-");
+const QString prefixeReprise = QStringLiteral("reprise-");
+
+QString dossierDeTravail(const QString &dossier) { return dossier + QString::fromUtf16(fichiers::dossierDeTravail); }
+
+QString auHasard() { return QString::number(QRandomGenerator::global()->generate64(), 36); }
+
+// "Léa", "Léa et Zoé", "Léa, Noé et Zoé".
+QString enumerer(const QStringList &noms)
+{
+    if (noms.size() < 2)
+        return noms.value(0);
+    return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + noms.last();
+}
+
+// One game a line: pupil, level played, points, level next, and the pace
+// when it was not the normal one, by tabs.
+QByteArray decrire(const std::vector<ResultatPartie> &parties)
+{
+    QStringList lignes;
+    for (const ResultatPartie &r : parties) {
+        QString ligne =
+            QStringLiteral("%1\t%2\t%3\t%4").arg(r.eleve).arg(r.niveauJoue).arg(r.points).arg(r.niveauSuivant);
+        if (r.rythme != Rythme::Normal)
+            ligne += QLatin1Char('\t') + parametrage::valeurDuRythme(r.rythme);
+        lignes.append(ligne);
+    }
+    return fichiers::ecrireLignes(lignes);
+}
+
+std::vector<ResultatPartie> relire(const QByteArray &contenu)
+{
+    std::vector<ResultatPartie> parties;
+    for (const QString &ligne : fichiers::lireLignes(contenu)) {
+        const QStringList champs = ligne.split(QLatin1Char('\t'));
+        if (champs.size() != 4 && champs.size() != 5)
+            continue;
+        bool ok[3] = {};
+        ResultatPartie r{champs[0], champs[1].toInt(&ok[0]), champs[2].toInt(&ok[1]), champs[3].toInt(&ok[2])};
+        if (champs.size() == 5) {
+            const std::optional<Rythme> rythme = parametrage::rythmeDeValeur(champs[4]);
+            if (!rythme)
+                continue;
+            r.rythme = *rythme;
+        }
+        if (ok[0] && ok[1] && ok[2] && noms::nomDeFichierSur(r.eleve))
+            parties.push_back(r);
+    }
+    return parties;
+}
+
+// A file taken over by a copy that is no longer running, or long ago.
+bool repriseAbandonnee(const QFileInfo &info)
+{
+    const QStringList parties = info.fileName().mid(prefixeReprise.size()).split(QLatin1Char('-'));
+    if (parties.size() >= 3 && parties[0].toLatin1() == fichiers::hote()
+        && !fichiers::processusVivant(parties[1].toLongLong()))
+        return true;
+    return info.lastModified().secsTo(QDateTime::currentDateTime()) > fichiers::ageRestesAbandonnes;
+}
+
+} // namespace
+
+bool TForm1::sortieAcceptee()
+{
+    arreterPartie();
+    toolkit::executerGestionnaire([this] { enregistrer(); });
+    const QStringList eleves = elevesEnAttente();
+    if (eleves.isEmpty())
+        return true;
+    if (!toolkit::boites().question(
+            this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. Quitter quand même ?")
+                      .arg(enumerer(eleves))))
+        return false;
+    // Kept aside when the folder takes it; the next start writes it in.
+    const bool garde = toolkit::executerGestionnaire([this] {
+        const QString travail = dossierDeTravail(dossiers.eleves);
+        QDir().mkpath(travail);
+        fichiers::enregistrerAtomique(travail + QLatin1Char('/') + prefixeAttente + auHasard(),
+                                      decrire(eleve.enAttente));
+    });
+    if (garde)
+        eleve.enAttente.clear();
+    return true;
+}
+
+void TForm1::reprendreAttente()
+{
+    const QDir travail(dossierDeTravail(dossiers.eleves));
+    // Each kept file is first taken by one copy, renamed to its name: two
+    // copies starting at once never write the same game twice.
+    const QString miens = prefixeReprise + QString::fromLatin1(fichiers::hote()) + QLatin1Char('-')
+                          + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+    QStringList pris;
+    const auto restes = travail.entryInfoList({prefixeAttente + QLatin1Char('*'), prefixeReprise + QLatin1Char('*')},
+                                              QDir::Files | QDir::Hidden);
+    for (const QFileInfo &reste : restes) {
+        if (reste.fileName().startsWith(prefixeReprise) && !repriseAbandonnee(reste))
+            continue;
+        const QString nom = travail.filePath(miens + auHasard());
+        if (QFile::rename(reste.filePath(), nom))
+            pris.append(nom);
+    }
+    for (const QString &fichier : std::as_const(pris)) {
+        QByteArray contenu;
+        try {
+            contenu = fichiers::lireFichier(fichier);
+        } catch (const toolkit::Erreur &) {
+            continue;
+        }
+        std::vector<ResultatPartie> restants;
+        for (const ResultatPartie &r : relire(contenu)) {
+            try {
+                partage::enregistrer(dossiers.eleves + r.eleve, partage::enregistrementDe(r));
+            } catch (const toolkit::Erreur &erreur) {
+                qCWarning(lcFichiers) << "partie gardée de côté non écrite :" << erreur.texte();
+                restants.push_back(r);
+            }
+        }
+        if (restants.empty()) {
+            QFile::remove(fichier);
+            continue;
+        }
+        // What still cannot be written waits for another start.
+        try {
+            fichiers::enregistrerAtomique(fichier, decrire(restants));
+        } catch (const toolkit::Erreur &erreur) {
+            qCWarning(lcFichiers) << erreur.texte();
+        }
+        QFile::rename(fichier, travail.filePath(prefixeAttente + auHasard()));
+    }
+}
