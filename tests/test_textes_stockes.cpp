@@ -203,6 +203,8 @@ void TestTextesStockes::constantes_data()
     ligne("verrou bilan", octets(reglagesEtablissement::verrouBilan), "bilan");
 
     ligne("séparateur des parties en attente", octets(attente::separateur), "\t");
+    ligne("fichier en attente", octets(attente::prefixeAttente), "attente-");
+    ligne("fichier repris", octets(attente::prefixeReprise), "reprise-");
 }
 
 void TestTextesStockes::constantes()

@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString prefixeAttente = QStringLiteral("attente-");
-const QString prefixeReprise = QStringLiteral("reprise-");
+const QString prefixeAttente = QString::fromUtf16(attente::prefixeAttente);
+const QString prefixeReprise = QString::fromUtf16(attente::prefixeReprise);
 
 QString dossierDeTravail(const QString &dossier) { return dossier + QString::fromUtf16(fichiers::dossierDeTravail); }
 

@@ -14,6 +14,10 @@
 namespace attente {
 
 inline constexpr char16_t separateur = u'\t';
+// The files' names in the working folder: a file written at the end of the
+// program, and the same taken over by a start that writes its games.
+inline constexpr char16_t prefixeAttente[] = u"attente-";
+inline constexpr char16_t prefixeReprise[] = u"reprise-";
 
 QByteArray ecrire(const std::vector<ResultatPartie> &parties);
 // The games of a content written by ecrire; a line with a field not
