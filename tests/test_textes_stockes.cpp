@@ -122,14 +122,14 @@ void TestTextesStockes::constantes_data()
         QTest::addRow("%s", nom) << constante << QByteArray(attendu);
     };
     ligne("marqueur", octets(format::marqueur), "*_*");
-    ligne("en-tête des résultats", octets(format::enteteResultats), "Tes r\xc3\xa9sultats :");
+    ligne("en-tête des résultats", octets(format::enteteResultats), "Tes résultats :");
     ligne("avant le niveau", octets(resultats::avantNiveau), "Niveau ");
     ligne("avant les points", octets(resultats::avantPoints), " : ");
     ligne("après les points", octets(resultats::apresPoints), " points");
     ligne("avant le rythme", octets(resultats::avantRythme), " (");
     ligne("après le rythme", octets(resultats::apresRythme), ")");
     ligne("point final", octets(resultats::point), ".");
-    const char *rythmesEcrits[]{"rythme \xc3\x97 1,5", "rythme \xc3\x97 2", "sans chronom\xc3\xa8tre"};
+    const char *rythmesEcrits[]{"rythme × 1,5", "rythme × 2", "sans chronomètre"};
     QCOMPARE(std::size(resultats::rythmesEcrits), std::size(rythmesEcrits));
     for (std::size_t i = 0; i < std::size(rythmesEcrits); ++i)
         ligne(rythmesEcrits[i], octets(resultats::rythmesEcrits[i].texte), rythmesEcrits[i]);
@@ -163,31 +163,24 @@ void TestTextesStockes::constantes_data()
     ligne("aide non", octets(journal::aideNon), "non");
     ligne("juste", octets(journal::resultats[std::size_t(journal::Resultat::Juste)]), "juste");
     ligne("faux", octets(journal::resultats[std::size_t(journal::Resultat::Faux)]), "faux");
-    ligne("montrée", octets(journal::resultats[std::size_t(journal::Resultat::Montree)]),
-          "montr\xc3\xa9"
-          "e");
+    ligne("montrée", octets(journal::resultats[std::size_t(journal::Resultat::Montree)]), "montrée");
     ligne("séparateur des erreurs", octets(journal::separateurErreurs), ", ");
-    ligne("tige 0", octets(journal::tigesEcrites[0]), "unit\xc3\xa9s");
+    ligne("tige 0", octets(journal::tigesEcrites[0]), "unités");
     ligne("tige 1", octets(journal::tigesEcrites[1]), "dizaines");
     ligne("tige 2", octets(journal::tigesEcrites[2]), "centaines");
     // Each kind of error, its rods the tens then the units.
     const std::pair<SorteErreur, const char *> erreurs[]{
-        {SorteErreur::HautPourUn, "la boule du haut compt\xc3\xa9"
-                                  "e pour 1 aux dizaines"},
-        {SorteErreur::BasPourCinq, "une boule du bas compt\xc3\xa9"
-                                   "e pour 5 aux dizaines"},
+        {SorteErreur::HautPourUn, "la boule du haut comptée pour 1 aux dizaines"},
+        {SorteErreur::BasPourCinq, "une boule du bas comptée pour 5 aux dizaines"},
         {SorteErreur::BouleDeTrop, "une boule de trop aux dizaines"},
         {SorteErreur::BouleDeMoins, "une boule de moins aux dizaines"},
         {SorteErreur::BouleDuHautDeTrop, "une boule du haut de trop aux dizaines"},
-        {SorteErreur::BouleDuHautOubliee, "la boule du haut oubli\xc3\xa9"
-                                          "e aux dizaines"},
-        {SorteErreur::ResteDuPrecedent, "les dizaines laiss\xc3\xa9"
-                                        "es du nombre d'avant"},
-        {SorteErreur::TigesInversees, "les dizaines et les unit\xc3\xa9s invers\xc3\xa9"
-                                      "es"},
-        {SorteErreur::ZeroOublie, "le z\xc3\xa9ro des dizaines oubli\xc3\xa9"},
-        {SorteErreur::ZeroAjoute, "un z\xc3\xa9ro en trop aux dizaines"},
-        {SorteErreur::LueSurLaVoisine, "les dizaines lues sur la tige des unit\xc3\xa9s"},
+        {SorteErreur::BouleDuHautOubliee, "la boule du haut oubliée aux dizaines"},
+        {SorteErreur::ResteDuPrecedent, "les dizaines laissées du nombre d'avant"},
+        {SorteErreur::TigesInversees, "les dizaines et les unités inversées"},
+        {SorteErreur::ZeroOublie, "le zéro des dizaines oublié"},
+        {SorteErreur::ZeroAjoute, "un zéro en trop aux dizaines"},
+        {SorteErreur::LueSurLaVoisine, "les dizaines lues sur la tige des unités"},
         {SorteErreur::Autre, "autre"},
     };
     QCOMPARE(std::size(journal::erreursEcrites), std::size(erreurs));
@@ -199,7 +192,7 @@ void TestTextesStockes::constantes_data()
     ligne("clé verrouiller", octets(reglagesEtablissement::cleVerrouiller), "verrouiller");
     ligne("verrou niveaux", octets(reglagesEtablissement::verrouNiveaux), "niveaux");
     ligne("verrou parametres", octets(reglagesEtablissement::verrouParametres), "parametres");
-    ligne("verrou paramètres", octets(reglagesEtablissement::verrouParametresAccentue), "param\xc3\xa8tres");
+    ligne("verrou paramètres", octets(reglagesEtablissement::verrouParametresAccentue), "paramètres");
     ligne("verrou bilan", octets(reglagesEtablissement::verrouBilan), "bilan");
 
     ligne("séparateur des parties en attente", octets(attente::separateur), "\t");
@@ -217,11 +210,11 @@ void TestTextesStockes::constantes()
 void TestTextesStockes::fichiersEcrits()
 {
     const Fichiers f = ecrireTout();
-    QCOMPARE(f.resultats, QByteArray("*_*\r\n4\r\nTes r\xc3\xa9sultats :\r\n"
+    QCOMPARE(f.resultats, QByteArray("*_*\r\n4\r\nTes résultats :\r\n"
                                      "Niveau 3 : 21 points.\r\n"
-                                     "Niveau 3 : 12 points (rythme \xc3\x97 1,5).\r\n"
-                                     "Niveau 3 : 0 points (sans chronom\xc3\xa8tre).\r\n"
-                                     "Niveau 3 : 12 points (rythme \xc3\x97 2).\r\n"));
+                                     "Niveau 3 : 12 points (rythme × 1,5).\r\n"
+                                     "Niveau 3 : 0 points (sans chronomètre).\r\n"
+                                     "Niveau 3 : 12 points (rythme × 2).\r\n"));
     QCOMPARE(f.parametres, QByteArray("oui\r\n1\r\nMaju\r\n4\r\n1\r\n26\r\nrythme=1.5\r\nvoix=non\r\n"));
     QCOMPARE(parametrage::ecrire({}, {Rythme::Normal, true}),
              QByteArray("oui\r\n1\r\nMaju\r\n4\r\n1\r\n26\r\nrythme=normal\r\n"));
@@ -233,16 +226,13 @@ void TestTextesStockes::fichiersEcrits()
         f.journal,
         QByteArray("date\tpartie\tniveau\texercice\tnombre\treponse\tboules\ttemps\taide\terreurs\tresultat\r\n"
                    "2026-12-17T10:01:00+01:00\t2026-12-17T10:00:00+01:00\t11\tplacer\t47\t48\t0/0 0/4 1/3\t3\tnon\t"
-                   "une boule de trop aux unit\xc3\xa9s\tfaux\r\n"
+                   "une boule de trop aux unités\tfaux\r\n"
                    "2026-12-17T10:01:00+01:00\t2026-12-17T10:00:00+01:00\t11\tplacer\t47\t47\t0/0 0/4 1/2\t5\tnon\t"
                    "\tjuste\r\n"
                    "2026-12-17T10:01:00+01:00\t2026-12-17T10:00:00+01:00\t11\tlire\t47\t74\t\t0\toui\t"
-                   "les dizaines et les unit\xc3\xa9s invers\xc3\xa9"
-                   "es\tmontr\xc3\xa9"
-                   "e\r\n"));
-    QCOMPARE(f.attente, QByteArray("L\xc3\xa9"
-                                   "a\t3\t21\t4\r\n"
-                                   "No\xc3\xa9\t5\t7\t5\tsans\r\n"));
+                   "les dizaines et les unités inversées\tmontrée\r\n"));
+    QCOMPARE(f.attente, QByteArray("Léa\t3\t21\t4\r\n"
+                                   "Noé\t5\t7\t5\tsans\r\n"));
     // Each is read back as written.
     const auto l = resultats::lireLigne(resultats::ecrireLigne(3, 12, Rythme::BeaucoupPlusLent));
     QCOMPARE(l, (resultats::LigneResultats{3, 12, Rythme::BeaucoupPlusLent}));
@@ -259,11 +249,11 @@ void TestTextesStockes::lignesDeResultatsParRythme_data()
     QTest::addColumn<int>("rythme");
     QTest::addColumn<QByteArray>("ligne");
     QTest::addRow("normal") << int(Rythme::Normal) << QByteArray("Niveau 3 : 12 points.");
-    QTest::addRow("plus lent") << int(Rythme::PlusLent) << QByteArray("Niveau 3 : 12 points (rythme \xc3\x97 1,5).");
+    QTest::addRow("plus lent") << int(Rythme::PlusLent) << QByteArray("Niveau 3 : 12 points (rythme × 1,5).");
     QTest::addRow("beaucoup plus lent") << int(Rythme::BeaucoupPlusLent)
-                                        << QByteArray("Niveau 3 : 12 points (rythme \xc3\x97 2).");
+                                        << QByteArray("Niveau 3 : 12 points (rythme × 2).");
     QTest::addRow("sans chronomètre") << int(Rythme::SansChronometre)
-                                      << QByteArray("Niveau 3 : 12 points (sans chronom\xc3\xa8tre).");
+                                      << QByteArray("Niveau 3 : 12 points (sans chronomètre).");
 }
 
 void TestTextesStockes::lignesDeResultatsParRythme()
@@ -298,7 +288,7 @@ void TestTextesStockes::fichierDeLEtablissement()
     const QString chemin = tmp.filePath(QStringLiteral("tavelune.conf"));
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("dossier=/srv/classe\nrythme=sans\nverrouiller=niveaux param\xc3\xa8tres bilan\n");
+    f.write("dossier=/srv/classe\nrythme=sans\nverrouiller=niveaux paramètres bilan\n");
     f.close();
     QSettings reglages(chemin, QSettings::IniFormat);
     const Etablissement e = lireEtablissement(reglages);

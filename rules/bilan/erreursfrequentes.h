@@ -60,8 +60,8 @@ QString texteEleve(const ErreursClasse &erreurs, const QString &nom);
 QString texteDeLaClasse(const ErreursClasse &erreurs);
 // The CSV lines that follow the class table, after an empty line: one line
 // per pupil and error, then the class's errors and numbers, each count in
-// its own cell, the errors as shown; a pupil's name goes through `celluleTexte`, the exports'
-// guard against formulas. Nothing when no journal holds a wrong answer.
+// its own cell, the errors as shown; a pupil's name goes through
+// `celluleTexte`, the exports' guard against formulas. Nothing when no journal holds a wrong answer.
 QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(const QString &));
 
 } // namespace bilan
