@@ -25,7 +25,9 @@ public:
 // The texts installed now.
 const Libelles &libelles();
 
-// Installs `autres` for its lifetime, the previous set back after it.
+// Installs `autres` for its lifetime, the previous set back after it. Made
+// before the window and the class overview ask, on the main thread: the
+// set in use is a plain pointer, read by whoever shows a text.
 class LibellesInstalles {
 public:
     explicit LibellesInstalles(const Libelles &autres);
