@@ -26,6 +26,17 @@ QString Libelles::rythme(Rythme rythme) const
     return {};
 }
 
+QString Libelles::choixDuRythme(Rythme rythme) const
+{
+    switch (rythme) {
+    case Rythme::Normal: return QStringLiteral("Normal");
+    case Rythme::PlusLent: return QStringLiteral("Plus lent (× 1,5)");
+    case Rythme::BeaucoupPlusLent: return QStringLiteral("Beaucoup plus lent (× 2)");
+    case Rythme::SansChronometre: return QStringLiteral("Sans chronomètre");
+    }
+    return {};
+}
+
 QString Libelles::erreur(const Erreur &e) const
 {
     const QString place = tige(std::clamp(e.tige, 0, Boulier::nombreDeTiges - 1));

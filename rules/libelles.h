@@ -16,6 +16,9 @@ public:
     virtual ~Libelles() = default;
     // "normal", "rythme × 1,5", "rythme × 2", "sans chronomètre".
     virtual QString rythme(Rythme rythme) const;
+    // The same as a choice offered to the teacher: "Normal", "Plus lent
+    // (× 1,5)", "Beaucoup plus lent (× 2)", "Sans chronomètre".
+    virtual QString choixDuRythme(Rythme rythme) const;
     // "la boule du haut comptée pour 1 aux unités", "autre"...
     virtual QString erreur(const Erreur &erreur) const;
     // "unités", "dizaines", "centaines": 0 the units.

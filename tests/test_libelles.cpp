@@ -3,8 +3,8 @@
 // games in the real window, one at the normal pace and one at a slower pace
 // with a miss, write the same results file, parameters file and journal
 // byte for byte as without the rewording, while the window title, the
-// screen reader's names of the beads and the class overview show the new
-// words. A shown text read back into a file, or a file text shown without
+// pace dialog, the screen reader's names of the beads and the class
+// overview show the new words. A shown text read back into a file, or a file text shown without
 // Libelles, fails here.
 #include "rules/libelles.h"
 #include "tests/outils_eleves.h"
@@ -24,6 +24,7 @@ const QString ada = QStringLiteral("Ada");
 class Guillemets final : public Libelles {
 public:
     QString rythme(Rythme r) const override { return QStringLiteral("«%1»").arg(Libelles::rythme(r)); }
+    QString choixDuRythme(Rythme r) const override { return QStringLiteral("«%1»").arg(Libelles::choixDuRythme(r)); }
     QString erreur(const Erreur &e) const override { return QStringLiteral("«%1»").arg(Libelles::erreur(e)); }
     QString tige(int t) const override { return QStringLiteral("«%1»").arg(Libelles::tige(t)); }
 };
@@ -37,8 +38,8 @@ void classe()
 }
 
 // "Paramètres individuels…" as the teacher opens it: the pace at `rang` in
-// its list, then "Enregistrer".
-bool choisirRythme(Banc &b, int rang)
+// its list, as `vu` shows it, then "Enregistrer".
+bool choisirRythme(Banc &b, int rang, QString &vu)
 {
     bool ouvert = false;
     QTimer::singleShot(0, &b.f(), [&] {
@@ -47,6 +48,7 @@ bool choisirRythme(Banc &b, int rang)
             return;
         ouvert = true;
         d->choixRythme->setCurrentIndex(rang);
+        vu = d->choixRythme->currentText();
         for (QAbstractButton *bouton : d->boutons->buttons()) {
             if (d->boutons->buttonRole(bouton) == QDialogButtonBox::AcceptRole)
                 QTest::mouseClick(bouton, Qt::LeftButton);
@@ -102,6 +104,7 @@ struct Trace {
     QByteArray parametres;
     QByteArray journal;
     QString titre;
+    QString choix; // the pace chosen, as the dialog offers it
     QString boule; // a bead of the units, as a screen reader names it
     QString erreursEleve;
     QString rythmeEleve; // the overview's Rythme cell
@@ -115,7 +118,7 @@ Trace partiesEtBilan()
     if (!choisir(b, ada))
         return t;
     jouer(b, b->BitBtn1, 3, false);
-    if (!choisirRythme(b, 2)) { // "Beaucoup plus lent (× 2)"
+    if (!choisirRythme(b, 2, t.choix)) { // "Beaucoup plus lent (× 2)"
         echouer(QStringLiteral("pas de dialogue des paramètres"));
         return t;
     }
@@ -158,6 +161,7 @@ void TestLibelles::reformulationSansEffetSurLesFichiers()
     QCOMPARE(avant.parametres, QByteArray("oui\r\n1\r\nMaju\r\n4\r\n1\r\n26\r\nrythme=2\r\n"));
     QVERIFY2(avant.journal.contains("\tune boule de "), avant.journal.constData());
     QCOMPARE(avant.titre, QStringLiteral(" Morvane. Tu es Ada et tu joues au niveau 1, rythme × 2."));
+    QCOMPARE(avant.choix, QStringLiteral("Beaucoup plus lent (× 2)"));
     QCOMPARE(avant.boule, QStringLiteral("1re boule du bas des unités, vaut 1"));
     QVERIFY2(avant.erreursEleve.startsWith(QStringLiteral("Erreurs fréquentes\u00A0: une boule de ")),
              qPrintable(avant.erreursEleve));
@@ -171,6 +175,7 @@ void TestLibelles::reformulationSansEffetSurLesFichiers()
     QCOMPARE(apres.journal, avant.journal);
     // Every shown text of a stored value in the new words, and only those.
     QCOMPARE(apres.titre, QStringLiteral(" Morvane. Tu es Ada et tu joues au niveau 1, «rythme × 2»."));
+    QCOMPARE(apres.choix, QStringLiteral("«Beaucoup plus lent (× 2)»"));
     QCOMPARE(apres.boule, QStringLiteral("1re boule du bas des «unités», vaut 1"));
     QVERIFY2(apres.erreursEleve.contains(QStringLiteral("«une boule de ")), qPrintable(apres.erreursEleve));
     QCOMPARE(sansGuillemets(apres.erreursEleve), avant.erreursEleve);
