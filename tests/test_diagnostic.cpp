@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagnosis of wrong answers, as a table: each kind of error on its own,
 // some together, the explanations that hide others, "autre" when nothing
-// fits, and nothing at all for a right answer.
+// fits, and nothing at all for a right answer; each error as the answer
+// journal writes it.
 #include "rules/exercises/diagnostic.h"
+#include "rules/players/erreursjournal.h"
 
 #include <QTest>
 
@@ -84,7 +86,7 @@ void TestDiagnostic::placement()
     QFETCH(int, precedent);
     QFETCH(QStringList, attendu);
     const std::optional<int> avant = precedent < 0 ? std::nullopt : std::optional<int>(precedent);
-    QCOMPARE(nomsErreurs(diagnostiquerPlacement(demande, boules(rangees), avant)), attendu);
+    QCOMPARE(journal::textesErreurs(diagnostiquerPlacement(demande, boules(rangees), avant)), attendu);
 }
 
 void TestDiagnostic::lecture_data()
@@ -117,7 +119,7 @@ void TestDiagnostic::lecture()
     QFETCH(int, montre);
     QFETCH(QString, tape);
     QFETCH(QStringList, attendu);
-    QCOMPARE(nomsErreurs(diagnostiquerLecture(montre, tape)), attendu);
+    QCOMPARE(journal::textesErreurs(diagnostiquerLecture(montre, tape)), attendu);
 }
 
 void TestDiagnostic::boulesDuBoulierReel()
@@ -135,7 +137,7 @@ void TestDiagnostic::nomsSansVirgule()
 {
     // The journal joins the names with ", " and splits them back.
     for (int s = 0; s <= int(SorteErreur::Autre); ++s) {
-        const QString nom = nomErreur({SorteErreur(s), 1, 0});
+        const QString nom = journal::texteErreur({SorteErreur(s), 1, 0});
         QVERIFY2(!nom.contains(u',') && !nom.contains(u'\t') && !nom.isEmpty(), qPrintable(nom));
     }
 }

@@ -4,7 +4,7 @@
 // the answer when shown, the points, the end of a game. Everything goes
 // through the window's one announcer.
 #include "window/toolkit/annonceur.h"
-#include "rules/abacus/tables.h"
+#include "rules/libelles.h"
 #include "window/tform1.h"
 
 #include <QLineEdit>
@@ -23,7 +23,7 @@ void colorerNombre(QWidget *label, const QColor &couleur)
     label->setPalette(pal);
 }
 
-QString nomDeTige(int tige) { return QString::fromUtf16(tiges[std::size_t(tige)].nom); }
+QString nomDeTige(int tige) { return libelles().tige(tige); }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // up by name; no rule reads them back.
 #include "rules/abacus/boulier.h"
 #include "rules/abacus/tables.h"
+#include "rules/libelles.h"
 #include "window/tform1.h"
 #include "window/ressources.h"
 #include "window/toolkit/liaison.h"
@@ -30,8 +31,7 @@ void nommerPourLecteur(TImage *b, int tige)
     const int rang = enHaut ? boulesParTige + 1 - numero : numero;
     b->setAccessibleName(QStringLiteral("%1 boule du %2 des %3, vaut %4")
                              .arg(rang == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(rang),
-                                  enHaut ? QStringLiteral("haut") : QStringLiteral("bas"),
-                                  QString::fromUtf16(tiges[std::size_t(tige)].nom))
+                                  enHaut ? QStringLiteral("haut") : QStringLiteral("bas"), libelles().tige(tige))
                              .arg(boule(numero).valeur * tiges[std::size_t(tige)].poids));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dialogue_parametres.h"
+#include "rules/libelles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,17 +14,9 @@
 
 namespace {
 
-struct ChoixDuRythme {
-    Rythme rythme;
-    const char *texte;
-};
 // In the order offered, from the level's own tick to no clock.
-constexpr std::array<ChoixDuRythme, 4> choixDesRythmes{{
-    {Rythme::Normal, "Normal"},
-    {Rythme::PlusLent, "Plus lent (× 1,5)"},
-    {Rythme::BeaucoupPlusLent, "Beaucoup plus lent (× 2)"},
-    {Rythme::SansChronometre, "Sans chronomètre"},
-}};
+constexpr std::array<Rythme, 4> choixDesRythmes{Rythme::Normal, Rythme::PlusLent, Rythme::BeaucoupPlusLent,
+                                                Rythme::SansChronometre};
 
 } // namespace
 
@@ -35,9 +28,9 @@ DialogueParametres::DialogueParametres(QWidget *parent, const QString &eleve, Ry
 
     choixRythme = new QComboBox(this);
     choixRythme->setObjectName(QStringLiteral("choixRythme"));
-    for (const ChoixDuRythme &c : choixDesRythmes) {
-        choixRythme->addItem(QString::fromUtf8(c.texte), int(c.rythme));
-        if (c.rythme == rythme)
+    for (const Rythme choix : choixDesRythmes) {
+        choixRythme->addItem(libelles().choixDuRythme(choix), int(choix));
+        if (choix == rythme)
             choixRythme->setCurrentIndex(choixRythme->count() - 1);
     }
     auto *aide = new QLabel(QStringLiteral("Un rythme plus lent allonge le temps de la partie. Sans chronomètre, "

@@ -53,7 +53,7 @@ void TForm1::noterReponse(journal::Resultat resultat)
     ligne.temps = partie.tempsEcoule - partie.debutDuNombre;
     ligne.aide = partie.reponseMontree;
     if (resultat != journal::Resultat::Juste)
-        ligne.erreurs = nomsErreurs(e.diagnostiquer(partie.nombrePropose, boulier, tape));
+        ligne.erreurs = journal::textesErreurs(e.diagnostiquer(partie.nombrePropose, boulier, tape));
     ligne.resultat = resultat;
     // A line that cannot be written (a full disk) is lost, and only it: the
     // game goes on, and its result is saved as ever.

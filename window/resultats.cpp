@@ -3,6 +3,7 @@
 // loaded when the pupil is chosen and written back whole at each save.
 #include "window/tform1.h"
 #include "rules/exercises/finpartie.h"
+#include "rules/libelles.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
 #include "rules/players/format.h"
@@ -137,9 +138,10 @@ void TForm1::chargeinfos()
 void TForm1::afficherTitre()
 {
     // A pace other than the normal one is said after the level.
-    const QString rythme = texteDuRythme(rythmeEnVigueur());
+    const Rythme rythme = rythmeEnVigueur();
     setWindowTitle(QStringLiteral(" Morvane. Tu es ") + eleve.nom + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(eleve.niveau) + (rythme.isEmpty() ? QString() : QStringLiteral(", ") + rythme)
+                   + QString::number(eleve.niveau)
+                   + (rythme == Rythme::Normal ? QString() : QStringLiteral(", ") + libelles().rythme(rythme))
                    + QStringLiteral("."));
 }
 

@@ -5,7 +5,7 @@
 #include "window/tform1.h"
 #include "system/fichiers.h"
 #include "rules/players/noms.h"
-#include "rules/players/parametres.h"
+#include "rules/players/attente.h"
 #include "system/partage.h"
 #include "window/toolkit/boites.h"
 #include "rules/erreur.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString prefixeAttente = QStringLiteral("attente-");
-const QString prefixeReprise = QStringLiteral("reprise-");
+const QString prefixeAttente = QString::fromUtf16(attente::prefixeAttente);
+const QString prefixeReprise = QString::fromUtf16(attente::prefixeReprise);
 
 QString dossierDeTravail(const QString &dossier) { return dossier + QString::fromUtf16(fichiers::dossierDeTravail); }
 
@@ -29,42 +29,6 @@ QString enumerer(const QStringList &noms)
     if (noms.size() < 2)
         return noms.value(0);
     return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + noms.last();
-}
-
-// One game a line: pupil, level played, points, level next, and the pace
-// when it was not the normal one, by tabs.
-QByteArray decrire(const std::vector<ResultatPartie> &parties)
-{
-    QStringList lignes;
-    for (const ResultatPartie &r : parties) {
-        QString ligne =
-            QStringLiteral("%1\t%2\t%3\t%4").arg(r.eleve).arg(r.niveauJoue).arg(r.points).arg(r.niveauSuivant);
-        if (r.rythme != Rythme::Normal)
-            ligne += QLatin1Char('\t') + parametrage::valeurDuRythme(r.rythme);
-        lignes.append(ligne);
-    }
-    return fichiers::ecrireLignes(lignes);
-}
-
-std::vector<ResultatPartie> relire(const QByteArray &contenu)
-{
-    std::vector<ResultatPartie> parties;
-    for (const QString &ligne : fichiers::lireLignes(contenu)) {
-        const QStringList champs = ligne.split(QLatin1Char('\t'));
-        if (champs.size() != 4 && champs.size() != 5)
-            continue;
-        bool ok[3] = {};
-        ResultatPartie r{champs[0], champs[1].toInt(&ok[0]), champs[2].toInt(&ok[1]), champs[3].toInt(&ok[2])};
-        if (champs.size() == 5) {
-            const std::optional<Rythme> rythme = parametrage::rythmeDeValeur(champs[4]);
-            if (!rythme)
-                continue;
-            r.rythme = *rythme;
-        }
-        if (ok[0] && ok[1] && ok[2] && noms::nomDeFichierSur(r.eleve))
-            parties.push_back(r);
-    }
-    return parties;
 }
 
 // A file taken over by a copy that is no longer running, or long ago.
@@ -95,7 +59,7 @@ bool TForm1::sortieAcceptee()
         const QString travail = dossierDeTravail(dossiers.eleves);
         QDir().mkpath(travail);
         fichiers::enregistrerAtomique(travail + QLatin1Char('/') + prefixeAttente + auHasard(),
-                                      decrire(eleve.enAttente));
+                                      attente::ecrire(eleve.enAttente));
     });
     if (garde)
         eleve.enAttente.clear();
@@ -127,7 +91,7 @@ void TForm1::reprendreAttente()
             continue;
         }
         std::vector<ResultatPartie> restants;
-        for (const ResultatPartie &r : relire(contenu)) {
+        for (const ResultatPartie &r : attente::lire(contenu)) {
             try {
                 partage::enregistrer(dossiers.eleves + r.eleve, partage::enregistrementDe(r));
             } catch (const toolkit::Erreur &erreur) {
@@ -141,7 +105,7 @@ void TForm1::reprendreAttente()
         }
         // What still cannot be written waits for another start.
         try {
-            fichiers::enregistrerAtomique(fichier, decrire(restants));
+            fichiers::enregistrerAtomique(fichier, attente::ecrire(restants));
         } catch (const toolkit::Erreur &erreur) {
             qCWarning(lcFichiers) << erreur.texte();
         }

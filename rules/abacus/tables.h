@@ -33,20 +33,19 @@ inline constexpr int hauteurBoule = 62;
 
 // The three rods, named by five letters (the start of their beads' names),
 // with the offset of their beads from the frame picture's Left, the worth of
-// one, the name a screen reader says, and the span the counter shown above
-// the rod is centred in (Left, width).
+// one, and the span the counter shown above the rod is centred in (Left,
+// width). A screen reader says their names from Libelles::tige.
 struct Tige {
     const char *prefixe;
     int decalage;
     int poids;
-    const char16_t *nom;
     int gaucheCompteur;
     int largeurCompteur;
 };
 inline constexpr std::array<Tige, 3> tiges{{
-    {"unite", 425, 1, u"unités", 465, 27},
-    {"dizai", 255, 10, u"dizaines", 288, 40},
-    {"centa", 85, 100, u"centaines", 110, 53},
+    {"unite", 425, 1, 465, 27},
+    {"dizai", 255, 10, 288, 40},
+    {"centa", 85, 100, 110, 53},
 }};
 inline constexpr const Tige &tigeDesUnites = tiges[0];
 inline constexpr const Tige &tigeDesDizaines = tiges[1];

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/bilan/erreursfrequentes.h"
+#include "rules/libelles.h"
 #include "rules/players/format.h"
 
 #include <QDir>
@@ -26,6 +27,16 @@ QList<Compte> trier(const QHash<QString, int> &comptes, bool nombres)
             return a.quoi.toInt() < b.quoi.toInt();
         return a.quoi < b.quoi;
     });
+    return liste;
+}
+
+// The first `max` errors as the screens show them; counted and sorted by
+// what the journal writes, so a rewording changes neither.
+QList<Compte> affichees(const QList<Compte> &erreurs, qsizetype max)
+{
+    QList<Compte> liste = erreurs.mid(0, max);
+    for (Compte &c : liste)
+        c.quoi = erreurAffichee(c.quoi);
     return liste;
 }
 
@@ -114,10 +125,16 @@ QString texteDesComptes(const QList<Compte> &comptes, qsizetype max)
     return textes.join(QStringLiteral(", "));
 }
 
+QString erreurAffichee(const QString &ecrite)
+{
+    const auto erreur = journal::erreurDuTexte(ecrite);
+    return erreur ? libelles().erreur(*erreur) : ecrite;
+}
+
 QString texteEleve(const ErreursClasse &erreurs, const QString &nom)
 {
     const ErreursEleve *e = erreurs.de(nom);
-    return e ? texteDesComptes(e->erreurs, erreursParEleve) : QString();
+    return e ? texteDesComptes(affichees(e->erreurs, erreursParEleve), erreursParEleve) : QString();
 }
 
 QString texteDeLaClasse(const ErreursClasse &erreurs)
@@ -127,7 +144,8 @@ QString texteDeLaClasse(const ErreursClasse &erreurs)
     return QStringLiteral("Erreurs les plus fréquentes (%1 dernières parties de chaque élève)\u00A0: %2.\n"
                           "Nombres les plus souvent manqués\u00A0: %3.")
         .arg(partiesRegardees)
-        .arg(texteDesComptes(erreurs.erreurs, lignesDeLaClasse), texteDesComptes(erreurs.manques, lignesDeLaClasse));
+        .arg(texteDesComptes(affichees(erreurs.erreurs, lignesDeLaClasse), lignesDeLaClasse),
+             texteDesComptes(erreurs.manques, lignesDeLaClasse));
 }
 
 QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(const QString &))
@@ -140,12 +158,12 @@ QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(c
     ligne({QStringLiteral("Erreurs fréquentes (%1 dernières parties)").arg(partiesRegardees), QStringLiteral("Erreur"),
            QStringLiteral("Fois")});
     for (const ErreursEleve &e : erreurs.eleves) {
-        for (const Compte &c : e.erreurs.mid(0, erreursParEleve))
+        for (const Compte &c : affichees(e.erreurs, erreursParEleve))
             ligne({celluleTexte(e.nom), cellule(c.quoi), QString::number(c.fois)});
     }
     ligne({});
     ligne({QStringLiteral("Erreurs les plus fréquentes de la classe"), QStringLiteral("Fois")});
-    for (const Compte &c : erreurs.erreurs.mid(0, lignesDeLaClasse))
+    for (const Compte &c : affichees(erreurs.erreurs, lignesDeLaClasse))
         ligne({cellule(c.quoi), QString::number(c.fois)});
     ligne({});
     ligne({QStringLiteral("Nombres les plus souvent manqués"), QStringLiteral("Fois")});

@@ -20,7 +20,7 @@ inline constexpr qsizetype erreursParEleve = 3;
 inline constexpr qsizetype lignesDeLaClasse = 5;
 
 struct Compte {
-    QString quoi; // an error's name, or a number
+    QString quoi; // an error as the journal writes it, or a number
     int fois = 0;
     friend bool operator==(const Compte &, const Compte &) = default;
 };
@@ -49,16 +49,19 @@ ErreursClasse compterClasse(const QList<ErreursEleve> &eleves);
 ErreursClasse lireErreurs(const QString &dossierEleves, const QStringList &noms);
 
 // "le zéro des dizaines oublié (3), une boule de trop aux unités (1)": at
-// most `max` of them.
+// most `max` of them, as given.
 QString texteDesComptes(const QList<Compte> &comptes, qsizetype max);
+// An error as the journal writes it, as the screens show it; a phrase the
+// journal's format does not know is shown as it stands.
+QString erreurAffichee(const QString &ecrite);
 // The pupil's row for the window and the PDF; empty with no wrong answer.
 QString texteEleve(const ErreursClasse &erreurs, const QString &nom);
 // The class in two sentences; empty when no journal holds a wrong answer.
 QString texteDeLaClasse(const ErreursClasse &erreurs);
 // The CSV lines that follow the class table, after an empty line: one line
 // per pupil and error, then the class's errors and numbers, each count in
-// its own cell; a pupil's name goes through `celluleTexte`, the exports'
-// guard against formulas. Nothing when no journal holds a wrong answer.
+// its own cell, the errors as shown; a pupil's name goes through
+// `celluleTexte`, the exports' guard against formulas. Nothing when no journal holds a wrong answer.
 QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(const QString &));
 
 } // namespace bilan

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/bilan/tableau.h"
+#include "rules/libelles.h"
 
 #include <QLocale>
 
@@ -94,12 +95,7 @@ QVariant cleModification(const Fiche &fiche, int)
 }
 
 // The pace the teacher chose; empty where the pupil follows the school's.
-QString rythme(const Fiche &fiche)
-{
-    if (!fiche.rythme)
-        return {};
-    return *fiche.rythme == Rythme::Normal ? QStringLiteral("normal") : texteDuRythme(*fiche.rythme);
-}
+QString rythme(const Fiche &fiche) { return fiche.rythme ? libelles().rythme(*fiche.rythme) : QString(); }
 QVariant cleRythme(const Fiche &fiche, int) { return fiche.rythme ? int(*fiche.rythme) : -1; }
 
 QString remarque(const Fiche &fiche) { return fiche.remarque(); }

@@ -15,8 +15,6 @@ int chiffre(int n, int p)
     return n % 10;
 }
 
-QString nomDePlace(int p) { return QString::fromUtf16(tiges[std::size_t(p)].nom); }
-
 // A zero place left out or put in: `donne` is `attendu` written without one
 // of its zeros, or with one more. Both compare the numbers as written, so a
 // zero of the hundreds of 1007 is a zero like any other. Each different
@@ -184,33 +182,4 @@ std::vector<Erreur> diagnostiquerLecture(int montre, const QString &tape)
     if (erreurs.empty())
         erreurs.push_back({});
     return erreurs;
-}
-
-QString nomErreur(const Erreur &e)
-{
-    const auto place = [&] { return nomDePlace(std::clamp(e.tige, 0, places - 1)); };
-    const auto autre = [&] { return nomDePlace(std::clamp(e.autreTige, 0, places - 1)); };
-    switch (e.sorte) {
-    case SorteErreur::HautPourUn: return QStringLiteral("la boule du haut comptée pour 1 aux ") + place();
-    case SorteErreur::BasPourCinq: return QStringLiteral("une boule du bas comptée pour 5 aux ") + place();
-    case SorteErreur::BouleDeTrop: return QStringLiteral("une boule de trop aux ") + place();
-    case SorteErreur::BouleDeMoins: return QStringLiteral("une boule de moins aux ") + place();
-    case SorteErreur::BouleDuHautDeTrop: return QStringLiteral("une boule du haut de trop aux ") + place();
-    case SorteErreur::BouleDuHautOubliee: return QStringLiteral("la boule du haut oubliée aux ") + place();
-    case SorteErreur::ResteDuPrecedent: return QStringLiteral("les %1 laissées du nombre d'avant").arg(place());
-    case SorteErreur::TigesInversees: return QStringLiteral("les %1 et les %2 inversées").arg(place(), autre());
-    case SorteErreur::ZeroOublie: return QStringLiteral("le zéro des %1 oublié").arg(place());
-    case SorteErreur::ZeroAjoute: return QStringLiteral("un zéro en trop aux ") + place();
-    case SorteErreur::LueSurLaVoisine: return QStringLiteral("les %1 lues sur la tige des %2").arg(place(), autre());
-    case SorteErreur::Autre: break;
-    }
-    return QStringLiteral("autre");
-}
-
-QStringList nomsErreurs(const std::vector<Erreur> &erreurs)
-{
-    QStringList noms;
-    for (const Erreur &e : erreurs)
-        noms << nomErreur(e);
-    return noms;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a wrong answer tells of the pupil's grasp of place value: which rod
-// is wrong and how, named in plain French for the teacher. Several kinds
-// may explain one answer; "autre" when none does; a right answer has none.
-// No widget here.
+// is wrong and how. Several kinds may explain one answer; Autre when none
+// does; a right answer has none. The journal writes them in its own words
+// (players/erreursjournal.h), the screens show Libelles::erreur. No widget
+// here.
 #include "rules/abacus/boulier.h"
 
 #include <QString>
@@ -56,9 +57,3 @@ std::vector<Erreur> diagnostiquerPlacement(int demande, const BoulesBoulier &bou
 
 // A reading level: the abacus showed `montre`, the pupil typed `tape`.
 std::vector<Erreur> diagnostiquerLecture(int montre, const QString &tape);
-
-// "la boule du haut comptée pour 1 aux unités", "le zéro des dizaines
-// oublié", "autre"... Never a comma inside: a list of them is joined with
-// ", " and split back on it.
-QString nomErreur(const Erreur &erreur);
-QStringList nomsErreurs(const std::vector<Erreur> &erreurs);

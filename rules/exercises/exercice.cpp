@@ -17,7 +17,7 @@ public:
     bool boulesAuxMains() const override { return true; }
     std::optional<int> reponse(const Boulier &boulier, const QString &) const override { return boulier.valeur(); }
     AideReponse aideReponse() const override { return AideReponse::BoulesPlacees; }
-    QString nomDansLeJournal() const override { return QStringLiteral("placer"); }
+    QString nomDansLeJournal() const override { return QString::fromUtf16(journal::exercicePlacer); }
     QString reponseDonnee(const Boulier &boulier, const QString &) const override
     {
         return QString::number(boulier.valeur());
@@ -48,7 +48,7 @@ public:
         return lireNombreTape(tape);
     }
     AideReponse aideReponse() const override { return AideReponse::ValeurAffichee; }
-    QString nomDansLeJournal() const override { return QStringLiteral("lire"); }
+    QString nomDansLeJournal() const override { return QString::fromUtf16(journal::exerciceLire); }
     QString reponseDonnee(const Boulier &, const QString &tape) const override { return tape; }
     QString boulesDonnees(const Boulier &) const override { return {}; }
     std::vector<Erreur> diagnostiquer(int demande, const Boulier &, const QString &tape) const override

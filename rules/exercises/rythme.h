@@ -3,8 +3,8 @@
 // The pace a pupil plays at, chosen by the teacher: the level's own tick,
 // a tick stretched one and a half or two times (the game still lasts
 // ticksParPartie ticks), or no clock at all. Named here once for the game,
-// the pupil's parameters file and the results line. No widget here.
-#include <QString>
+// the pupil's parameters file and the results line; each file writes it in
+// its own words, the screens show Libelles::rythme. No widget here.
 
 enum class Rythme {
     Normal,
@@ -29,16 +29,3 @@ inline constexpr int tickAuRythme(int tickDuNiveau, Rythme rythme)
 // A game at this pace may pass the level: the teacher chose the time given,
 // but a game with no clock is practice.
 inline constexpr bool rythmeChronometre(Rythme rythme) { return rythme != Rythme::SansChronometre; }
-
-// How the pace is said after a results line and in the window title:
-// "rythme × 2", "sans chronomètre"; empty for the normal pace.
-inline QString texteDuRythme(Rythme rythme)
-{
-    switch (rythme) {
-    case Rythme::Normal: return {};
-    case Rythme::PlusLent: return QStringLiteral("rythme × 1,5");
-    case Rythme::BeaucoupPlusLent: return QStringLiteral("rythme × 2");
-    case Rythme::SansChronometre: return QStringLiteral("sans chronomètre");
-    }
-    return {};
-}

@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+using namespace reglagesEtablissement;
+
 Etablissement lireEtablissement(QSettings &reglages)
 {
     Etablissement e;
-    e.dossier = reglages.value(QStringLiteral("dossier")).toString().trimmed();
-    if (reglages.contains(QStringLiteral("rythme"))) {
-        const QString valeur = reglages.value(QStringLiteral("rythme")).toString();
+    e.dossier = reglages.value(QString::fromUtf16(cleDossier)).toString().trimmed();
+    if (reglages.contains(QString::fromUtf16(cleRythme))) {
+        const QString valeur = reglages.value(QString::fromUtf16(cleRythme)).toString();
         e.rythme = parametrage::rythmeDeValeur(valeur);
         if (!e.rythme)
             e.avertissements << QStringLiteral("rythme inconnu ignoré : « %1 »").arg(valeur);
@@ -20,17 +22,17 @@ Etablissement lireEtablissement(QSettings &reglages)
     // "a, b" is read by QSettings as a list already; "a b" or "a;b" as one
     // value: every separator is taken.
     QStringList valeurs;
-    const QVariant v = reglages.value(QStringLiteral("verrouiller"));
+    const QVariant v = reglages.value(QString::fromUtf16(cleVerrouiller));
     const QStringList brutes = v.typeId() == QMetaType::QStringList ? v.toStringList() : QStringList{v.toString()};
     for (const QString &brute : brutes)
         valeurs << brute.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
     for (const QString &valeur : std::as_const(valeurs)) {
         const QString nom = valeur.toLower();
-        if (nom == u"niveaux")
+        if (nom == QStringView(verrouNiveaux))
             e.verrous.niveaux = true;
-        else if (nom == u"parametres" || nom == u"paramètres")
+        else if (nom == QStringView(verrouParametres) || nom == QStringView(verrouParametresAccentue))
             e.verrous.parametres = true;
-        else if (nom == u"bilan")
+        else if (nom == QStringView(verrouBilan))
             e.verrous.bilan = true;
         else
             e.avertissements << QStringLiteral("verrou inconnu ignoré : « %1 »").arg(valeur);

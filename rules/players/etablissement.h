@@ -22,6 +22,17 @@
 
 class QSettings;
 
+// The file's keys and the locks' names, as the file gives them.
+namespace reglagesEtablissement {
+inline constexpr char16_t cleDossier[] = u"dossier";
+inline constexpr char16_t cleRythme[] = u"rythme"; // its values as a pupil's parameters file takes them
+inline constexpr char16_t cleVerrouiller[] = u"verrouiller";
+inline constexpr char16_t verrouNiveaux[] = u"niveaux";
+inline constexpr char16_t verrouParametres[] = u"parametres";
+inline constexpr char16_t verrouParametresAccentue[] = u"paramètres";
+inline constexpr char16_t verrouBilan[] = u"bilan";
+} // namespace reglagesEtablissement
+
 struct Verrous {
     bool niveaux = false;    // "Niveau précédent", "Niveau suivant"
     bool parametres = false; // "Paramètres individuels"

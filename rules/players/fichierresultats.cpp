@@ -15,16 +15,6 @@ namespace resultats {
 
 namespace {
 
-// The results line's fixed texts, shared by its writing and its reading:
-// "Niveau 3 : 21 points." or, at another pace than the normal one,
-// "Niveau 3 : 21 points (rythme × 2).".
-constexpr QStringView avantNiveau = u"Niveau ";
-constexpr QStringView avantPoints = u" : ";
-constexpr QStringView apresPoints = u" points";
-constexpr QStringView avantRythme = u" (";
-constexpr QStringView apresRythme = u")";
-constexpr QStringView point = u".";
-constexpr Rythme rythmesDitsSurLaLigne[]{Rythme::PlusLent, Rythme::BeaucoupPlusLent, Rythme::SansChronometre};
 // A number of at most 9 digits fits an int: reading one never overflows.
 constexpr qsizetype chiffresMax = 9;
 
@@ -161,8 +151,10 @@ QString ecrireLigne(int niveau, int points, Rythme rythme)
     QString ligne;
     ligne.append(avantNiveau).append(QString::number(niveau)).append(avantPoints);
     ligne.append(QString::number(points)).append(apresPoints);
-    if (rythme != Rythme::Normal)
-        ligne.append(avantRythme).append(texteDuRythme(rythme)).append(apresRythme);
+    for (const RythmeEcrit &r : rythmesEcrits) {
+        if (r.rythme == rythme)
+            ligne.append(avantRythme).append(r.texte).append(apresRythme);
+    }
     ligne.append(point);
     return ligne;
 }
@@ -175,12 +167,11 @@ std::optional<LigneResultats> lireLigne(QStringView ligne)
           && lireChiffres(ligne, i, lu.points) && lireTexte(ligne, i, apresPoints)))
         return std::nullopt;
     if (lireTexte(ligne, i, avantRythme)) {
-        const auto dit = std::find_if(std::begin(rythmesDitsSurLaLigne), std::end(rythmesDitsSurLaLigne),
-                                      [&](Rythme r) { return ligne.mid(i).startsWith(texteDuRythme(r)); });
-        if (dit == std::end(rythmesDitsSurLaLigne))
+        const auto ecrit = std::find_if(std::begin(rythmesEcrits), std::end(rythmesEcrits),
+                                        [&](const RythmeEcrit &r) { return ligne.mid(i).startsWith(r.texte); });
+        if (ecrit == std::end(rythmesEcrits) || !lireTexte(ligne, i, ecrit->texte))
             return std::nullopt;
-        lu.rythme = *dit;
-        i += texteDuRythme(*dit).size();
+        lu.rythme = ecrit->rythme;
         if (!lireTexte(ligne, i, apresRythme))
             return std::nullopt;
     }

@@ -77,6 +77,27 @@ struct LigneResultats {
     friend bool operator==(const LigneResultats &, const LigneResultats &) = default;
 };
 
+// The results line's texts, shared by its writing and its reading:
+// "Niveau 3 : 21 points." or, at another pace than the normal one,
+// "Niveau 3 : 21 points (rythme × 2).". What a file holds, whatever the
+// window shows for a pace (Libelles::rythme).
+inline constexpr char16_t avantNiveau[] = u"Niveau ";
+inline constexpr char16_t avantPoints[] = u" : ";
+inline constexpr char16_t apresPoints[] = u" points";
+inline constexpr char16_t avantRythme[] = u" (";
+inline constexpr char16_t apresRythme[] = u")";
+inline constexpr char16_t point[] = u".";
+struct RythmeEcrit {
+    Rythme rythme;
+    const char16_t *texte;
+};
+// The normal pace is not written.
+inline constexpr RythmeEcrit rythmesEcrits[]{
+    {Rythme::PlusLent, u"rythme × 1,5"},
+    {Rythme::BeaucoupPlusLent, u"rythme × 2"},
+    {Rythme::SansChronometre, u"sans chronomètre"},
+};
+
 // The line a game adds to the history: "Niveau 3 : 21 points.", or with the
 // pace when it was not the normal one: "Niveau 3 : 21 points (rythme × 2).",
 // "Niveau 3 : 21 points (sans chronomètre).".

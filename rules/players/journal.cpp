@@ -25,10 +25,6 @@ namespace journal {
 
 namespace {
 
-constexpr int champs = 11;
-
-constexpr std::array<const char16_t *, 3> resultats{u"juste", u"faux", u"montrée"};
-
 QString isoAvecDecalage(const QDateTime &d) { return d.toOffsetFromUtc(d.offsetFromUtc()).toString(Qt::ISODate); }
 
 QString propre(QString texte)
@@ -124,7 +120,10 @@ private:
 
 QString entete()
 {
-    return QStringLiteral("date\tpartie\tniveau\texercice\tnombre\treponse\tboules\ttemps\taide\terreurs\tresultat");
+    QStringList noms;
+    for (const char16_t *champ : champs)
+        noms << QString::fromUtf16(champ);
+    return noms.join(separateurChamps);
 }
 
 QByteArray ecrireLigne(const Ligne &l)
@@ -137,16 +136,16 @@ QByteArray ecrireLigne(const Ligne &l)
                                propre(l.reponse),
                                propre(l.boules),
                                QString::number(l.temps),
-                               l.aide ? QStringLiteral("oui") : QStringLiteral("non"),
-                               propre(l.erreurs.join(QStringLiteral(", "))),
+                               QString::fromUtf16(l.aide ? aideOui : aideNon),
+                               propre(l.erreurs.join(QString::fromUtf16(separateurErreurs))),
                                QString::fromUtf16(resultats[std::size_t(l.resultat)])};
-    return cellules.join(u'\t').toUtf8() + "\r\n";
+    return cellules.join(separateurChamps).toUtf8() + "\r\n";
 }
 
 std::optional<Ligne> lireLigne(QStringView texte)
 {
-    const QList<QStringView> c = texte.split(u'\t');
-    if (c.size() != champs)
+    const QList<QStringView> c = texte.split(separateurChamps);
+    if (c.size() != qsizetype(champs.size()))
         return std::nullopt;
     Ligne l;
     l.date = QDateTime::fromString(c[0].toString(), Qt::ISODate);
@@ -160,11 +159,12 @@ std::optional<Ligne> lireLigne(QStringView texte)
     l.reponse = c[5].toString();
     l.boules = c[6].toString();
     l.temps = c[7].toInt(&temps);
-    if (!l.date.isValid() || !l.partie.isValid() || !niveau || !nombre || !temps || (c[8] != u"oui" && c[8] != u"non"))
+    if (!l.date.isValid() || !l.partie.isValid() || !niveau || !nombre || !temps
+        || (c[8] != aideOui && c[8] != aideNon))
         return std::nullopt;
-    l.aide = c[8] == u"oui";
+    l.aide = c[8] == aideOui;
     if (!c[9].isEmpty())
-        l.erreurs = c[9].toString().split(QStringLiteral(", "));
+        l.erreurs = c[9].toString().split(QString::fromUtf16(separateurErreurs));
     const auto r = std::find_if(resultats.begin(), resultats.end(), [&](const char16_t *t) { return c[10] == t; });
     if (r == resultats.end())
         return std::nullopt;
@@ -186,8 +186,8 @@ QString texteDesBoules(const BoulesBoulier &boules)
 {
     QStringList tiges;
     for (auto t = boules.rbegin(); t != boules.rend(); ++t)
-        tiges << QStringLiteral("%1/%2").arg(t->hautes).arg(t->basses);
-    return tiges.join(u' ');
+        tiges << QString::number(t->hautes) + QChar(separateurBoules) + QString::number(t->basses);
+    return tiges.join(separateurTiges);
 }
 
 QByteArray raccourcir(const QByteArray &contenu, qint64 garder)

@@ -23,6 +23,7 @@
 //   resultat  "juste", "faux", or "montrée" (the pupil asked for "La
 //             réponse": the line gives the abacus as it stood then)
 #include "rules/exercises/diagnostic.h"
+#include "rules/players/erreursjournal.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -31,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcJournal)
@@ -45,6 +47,21 @@ inline constexpr qint64 tailleMax = 256 * 1024;
 inline constexpr qint64 tailleGardee = 192 * 1024;
 
 enum class Resultat { Juste, Faux, Montree };
+
+// The file's texts, whatever the window shows (the errors' in
+// erreursjournal.h).
+inline constexpr std::array<const char16_t *, 11> champs{u"date",   u"partie",  u"niveau",  u"exercice",
+                                                         u"nombre", u"reponse", u"boules",  u"temps",
+                                                         u"aide",   u"erreurs", u"resultat"};
+inline constexpr char16_t separateurChamps = u'\t';
+inline constexpr char16_t exercicePlacer[] = u"placer";
+inline constexpr char16_t exerciceLire[] = u"lire";
+inline constexpr char16_t separateurBoules = u'/'; // between a rod's upper and lower beads
+inline constexpr char16_t separateurTiges = u' ';
+inline constexpr char16_t aideOui[] = u"oui";
+inline constexpr char16_t aideNon[] = u"non";
+// Indexed by Resultat.
+inline constexpr std::array<const char16_t *, 3> resultats{u"juste", u"faux", u"montrée"};
 
 struct Ligne {
     QDateTime date;

@@ -12,7 +12,7 @@ namespace {
 std::optional<std::pair<QString, QString>> cleEtValeur(const QByteArray &ligne)
 {
     const QString texte = QString::fromUtf8(ligne);
-    const qsizetype egal = texte.indexOf(QLatin1Char('='));
+    const qsizetype egal = texte.indexOf(QChar(separateur));
     if (egal < 0)
         return std::nullopt;
     return std::pair{texte.left(egal).trimmed().toLower(), texte.mid(egal + 1).trimmed().toLower()};
@@ -31,11 +31,9 @@ QString extrait(const QByteArray &ligne)
 
 QString valeurDuRythme(Rythme rythme)
 {
-    switch (rythme) {
-    case Rythme::Normal: return QStringLiteral("normal");
-    case Rythme::PlusLent: return QStringLiteral("1.5");
-    case Rythme::BeaucoupPlusLent: return QStringLiteral("2");
-    case Rythme::SansChronometre: return QStringLiteral("sans");
+    for (const ValeurDuRythme &v : valeursDuRythme) {
+        if (v.rythme == rythme)
+            return QString::fromUtf16(v.ecrite);
     }
     return {};
 }
@@ -43,14 +41,10 @@ QString valeurDuRythme(Rythme rythme)
 std::optional<Rythme> rythmeDeValeur(QStringView valeur)
 {
     const QString v = valeur.trimmed().toString().toLower();
-    if (v == u"normal" || v == u"1")
-        return Rythme::Normal;
-    if (v == u"1.5" || v == u"1,5")
-        return Rythme::PlusLent;
-    if (v == u"2")
-        return Rythme::BeaucoupPlusLent;
-    if (v == u"sans")
-        return Rythme::SansChronometre;
+    for (const ValeurDuRythme &r : valeursDuRythme) {
+        if (v == QStringView(r.ecrite) || (r.aussiLue && v == QStringView(r.aussiLue)))
+            return r.rythme;
+    }
     return std::nullopt;
 }
 
@@ -75,8 +69,8 @@ Lecture lire(const QByteArray &contenu)
             else
                 lu.avertissements
                     << QStringLiteral("ligne %1 ignorée, rythme inconnu : « %2 »").arg(i + 1).arg(extrait(ligne));
-        } else if (valeur == u"oui" || valeur == u"non") {
-            lu.reglages.voix = valeur == u"oui";
+        } else if (valeur == QStringView(voixOui) || valeur == QStringView(voixNon)) {
+            lu.reglages.voix = valeur == QStringView(voixOui);
         } else {
             lu.avertissements << QStringLiteral("ligne %1 ignorée, voix ni « oui » ni « non » : « %2 »")
                                      .arg(i + 1)
@@ -100,9 +94,9 @@ QByteArray ecrire(const QByteArray &ancien, const Reglages &reglages)
     }
     if (reglages.rythme)
         contenu +=
-            (QString::fromUtf16(cleRythme) + QLatin1Char('=') + valeurDuRythme(*reglages.rythme)).toUtf8() + "\r\n";
+            (QString::fromUtf16(cleRythme) + QChar(separateur) + valeurDuRythme(*reglages.rythme)).toUtf8() + "\r\n";
     if (!reglages.voix)
-        contenu += QString::fromUtf16(cleVoix).toUtf8() + "=non\r\n";
+        contenu += (QString::fromUtf16(cleVoix) + QChar(separateur) + QString::fromUtf16(voixNon)).toUtf8() + "\r\n";
     return contenu;
 }
 

@@ -16,9 +16,24 @@
 
 namespace parametrage {
 
-// The keys and their values, as they stand in the file.
+// The keys and their values, as they stand in the file, whatever the
+// window shows for them (Libelles).
 inline constexpr char16_t cleRythme[] = u"rythme";
 inline constexpr char16_t cleVoix[] = u"voix";
+inline constexpr char16_t separateur = u'=';
+struct ValeurDuRythme {
+    Rythme rythme;
+    const char16_t *ecrite;
+    const char16_t *aussiLue; // another value read for it; none: nullptr
+};
+inline constexpr ValeurDuRythme valeursDuRythme[]{
+    {Rythme::Normal, u"normal", u"1"},
+    {Rythme::PlusLent, u"1.5", u"1,5"},
+    {Rythme::BeaucoupPlusLent, u"2", nullptr},
+    {Rythme::SansChronometre, u"sans", nullptr},
+};
+inline constexpr char16_t voixOui[] = u"oui";
+inline constexpr char16_t voixNon[] = u"non";
 
 // The number of lines written at registration, before the settings.
 inline constexpr int lignesFixes = 6;
