@@ -96,7 +96,6 @@ class TestReglages : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { TForm1::lancement = {}; }
     void dialogueEcritCeQuIlMontre_data();
     void dialogueEcritCeQuIlMontre();
     void menuSelonLEleve();
@@ -381,8 +380,7 @@ void TestReglages::verrousDeLEtablissement()
         QCOMPARE(b.horloge->intervalle(), 2274);
     }
     // The teacher's start: everything there again.
-    TForm1::lancement.enseignant = true;
-    Banc b(classe());
+    Banc b(classe(), true, Lancement{{}, true});
     for (QAction *a : {b->MenuItem5, b->MenuItem9, b->MenuItem8, b->MenuItem11})
         QVERIFY2(a->isVisible(), qPrintable(a->objectName()));
     QVERIFY(choisir(b, QStringLiteral("Ada")));
@@ -414,8 +412,7 @@ void TestReglages::dossierDeLEtablissement()
         QCOMPARE(lireTout(ecole.filePath(QStringLiteral("Param/Lou.param"))), six + "voix=non\r\n");
         QVERIFY(!QFileInfo::exists(b.dossier() + QStringLiteral("/Eleves")));
     }
-    TForm1::lancement.dossier = option.path();
-    Banc b;
+    Banc b({}, true, Lancement{option.path()});
     QCOMPARE(elements(b->ComboBox1), QStringList{"Max"});
 }
 

@@ -86,7 +86,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int h
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(const Lancement &lancement, QWidget *parent) : QMainWindow(parent), lancement(lancement)
 {
     setObjectName(QStringLiteral("Form1"));
     toolkit::definirFenetrePrincipale(this);

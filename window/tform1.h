@@ -115,7 +115,7 @@ namespace toolkit {
 class Annonceur;
 }
 
-// What the command line asks of the window, set before it is built: the
+// What the command line asks of the window, given to it when it is built: the
 // data folder (--dossier) and the teacher's start that lifts the school's
 // locks (--enseignant).
 struct Lancement {
@@ -126,10 +126,10 @@ struct Lancement {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    static inline Lancement lancement;
-
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const Lancement &lancement = {}, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    const Lancement lancement;
 
     // Components placed on the window itself.
     JaugeLabel *gauge = nullptr;
