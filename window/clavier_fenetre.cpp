@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen with the keyboard alone, and a screen reader that follows the
-// game. The mouse is left as it was: these are only a Tab order, names for
-// the screen reader, the pictures made into buttons, and the focus moved to
-// what a screen change brings.
-#include "rules/players/noms.h"
+// game. The mouse is left as it was: these are only Enter on the buttons,
+// the keys that read the abacus, what the screen reader is told of a pupil
+// chosen, the focus moved to what a screen change brings, and the keys of
+// the menus. The Tab order, the names for the screen reader and the pictures
+// made into buttons are set where the window is made (tform1.cpp).
 #include "window/tform1.h"
 #include "window/toolkit/annonceur.h"
 #include "window/toolkit/touches.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>

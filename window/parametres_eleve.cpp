@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's settings in the window: the school's file read at the start
 // (data folder, default pace, locks), the pupil's parameters file read when
-// they are chosen, "Paramètres individuels…" that writes it, and "J'ai fini"
-// for a game with no clock.
+// they are chosen, "Paramètres individuels…" that writes it, and the pace
+// in force (with no clock, "J'ai fini" ends the game).
 #include "rules/erreur.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
