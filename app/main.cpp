@@ -31,7 +31,6 @@ int main(int argc, char *argv[])
     }
     case tavelune::Commande::Action::Fenetre: break;
     }
-    TForm1::lancement = {commande.dossier, commande.enseignant};
     QApplication application(argc, argv);
-    return tavelune::lancerProgramme(application);
+    return tavelune::lancerProgramme(application, {commande.dossier, commande.enseignant});
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
-#include "window/tform1.h"
 #include "window/ressources.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,7 +10,7 @@
 
 namespace tavelune {
 
-int lancerProgramme(QApplication &application)
+int lancerProgramme(QApplication &application, const Lancement &lancement)
 {
     // The standard dialogs and the text fields' menus speak French.
     auto *traducteur = new QTranslator(&application);
@@ -19,7 +19,7 @@ int lancerProgramme(QApplication &application)
         QApplication::installTranslator(traducteur);
     QApplication::setWindowIcon(QIcon(media::image(QStringLiteral("icone"))));
 
-    TForm1 fenetre;
+    TForm1 fenetre(lancement);
     if (const QScreen *ecran = fenetre.screen()) {
         const QRect zone = ecran->availableGeometry();
         fenetre.move(zone.center() - QPoint(fenetre.width() / 2, fenetre.height() / 2));

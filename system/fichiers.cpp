@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/fichiers.h"
 #include "rules/players/format.h"
+#include "rules/players/noms.h"
 #include "rules/erreur.h"
 
 #include <QDateTime>
@@ -311,9 +312,7 @@ Cible examinerCible(const QString &chemin)
 
 [[noreturn]] void dejaInscrit(const QString &chemin)
 {
-    throw DejaInscrit(QStringLiteral("Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
-                                     "Choisis-le dans la liste.")
-                          .arg(QFileInfo(chemin).fileName()));
+    throw DejaInscrit(noms::messageInscritAilleurs(QFileInfo(chemin).fileName()));
 }
 
 } // namespace

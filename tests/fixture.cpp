@@ -2,8 +2,8 @@
 #include "tests/fixture.h"
 #include "window/toolkit/touches.h"
 
-#include "window/ressources.h"
 #include "rules/erreur.h"
+#include "window/ressources.h"
 #include "window/toolkit/boites.h"
 
 #include <QComboBox>
@@ -40,18 +40,14 @@ void SonsEnregistres::jouer(const QByteArray &wav)
         pendantSon(nom);
 }
 
-Banc::Banc(const std::function<void()> &avant, bool montrer) : montrer_(montrer)
+Banc::Banc(const std::function<void()> &avant, bool montrer, const Lancement &lancement)
+    : montrer_(montrer), lancement_(lancement)
 {
     ancienDossier_ = QDir::currentPath();
     QDir::setCurrent(tmp.path());
     toolkit::installerBoites(&boites);
     media::installerLecteurSon(&sons);
-    // Keys are never too soon after a screen here: each look at the clock is
-    // the delay later (test_clavier puts its own clock to test the delay).
-    toolkit::horlogeDesTouches([] {
-        static qint64 t = 0;
-        return t += toolkit::delaiApresEcranMs;
-    });
+    toolkit::installerHorlogeDesTouches(&touches);
     if (avant)
         avant();
     redemarrer();
@@ -60,7 +56,7 @@ Banc::Banc(const std::function<void()> &avant, bool montrer) : montrer_(montrer)
 void Banc::redemarrer()
 {
     fenetre.reset();
-    fenetre = std::make_unique<TForm1>();
+    fenetre = std::make_unique<TForm1>(lancement_);
     auto h = std::make_unique<HorlogeDeTest>();
     horloge = h.get();
     fenetre->utiliserHorloge(std::move(h));
@@ -77,6 +73,7 @@ Banc::~Banc()
     fenetre.reset();
     toolkit::installerBoites(nullptr);
     media::installerLecteurSon(nullptr);
+    toolkit::installerHorlogeDesTouches(nullptr);
     QDir::setCurrent(ancienDossier_);
 }
 

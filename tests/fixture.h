@@ -4,9 +4,10 @@
 // main window, built offscreen in a fresh temporary working folder, with the
 // modal boxes and the sounds recorded instead of shown and played; and the
 // helpers that drive it as a pupil would.
-#include "window/tform1.h"
 #include "system/son.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
+#include "window/toolkit/touches.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,11 +52,22 @@ private:
     bool active_ = false;
 };
 
+// The clock of the delay after a new screen. Running, each look at it is the
+// delay later, so keys are never too soon; stopped, it shows `instant` as the
+// test sets it.
+class HorlogeDesTouchesDeTest final : public toolkit::HorlogeDesTouches {
+public:
+    qint64 maintenant() override { return arretee ? instant : instant += toolkit::delaiApresEcranMs; }
+    bool arretee = false;
+    qint64 instant = 0;
+};
+
 class Banc {
 public:
     // Builds the window in a fresh temporary folder. `avant` runs in that
-    // folder before the window exists (to lay out a data folder, say).
-    explicit Banc(const std::function<void()> &avant = {}, bool montrer = true);
+    // folder before the window exists (to lay out a data folder, say);
+    // `lancement` is what the command line would have asked.
+    explicit Banc(const std::function<void()> &avant = {}, bool montrer = true, const Lancement &lancement = {});
     ~Banc();
 
     TForm1 *operator->() const { return fenetre.get(); }
@@ -70,12 +82,14 @@ public:
     QTemporaryDir tmp;
     BoitesEnregistrees boites;
     SonsEnregistres sons;
+    HorlogeDesTouchesDeTest touches;
     std::unique_ptr<TForm1> fenetre;
     HorlogeDeTest *horloge = nullptr; // the window's clock
 
 private:
     QString ancienDossier_;
     bool montrer_;
+    Lancement lancement_;
 };
 
 // Fails the running test with this message; outside a test (in a

@@ -4,8 +4,8 @@
 // mouse event is ever sent. Also the arrows over the abacus, the focus after
 // each screen change, the focus ring, and what a screen reader is told.
 #include "rules/abacus/deplacement.h"
-#include "window/jauge.h"
 #include "tests/fixture.h"
+#include "window/jauge.h"
 #include "window/toolkit/touches.h"
 
 #include <QAccessible>
@@ -701,9 +701,9 @@ void TestClavier::touchesTropTot()
     // after the end screen comes, the keys that act are ignored, so the
     // pupil sees the end screen before "Continuer" can be pressed. The
     // clock of that delay is the test's.
-    qint64 maintenant = 0;
     Banc b;
-    toolkit::horlogeDesTouches([&maintenant] { return maintenant; });
+    b.touches.arretee = true;
+    qint64 &maintenant = b.touches.instant;
     actif(b);
     partieAuClavier(b, 1);
     maintenant = 10'000;
@@ -730,7 +730,6 @@ void TestClavier::touchesTropTot()
     maintenant += toolkit::delaiApresEcranMs;
     touche(Qt::Key_Return);
     QVERIFY(b->Timer2->active());
-    toolkit::horlogeDesTouches(nullptr);
 }
 
 void TestClavier::inscrireMeneAJouer()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge as the pupil sees it: the pixels of the tall label, grabbed
 // from the real window while the clock is driven tick by tick.
-#include "window/jauge.h"
 #include "tests/fixture.h"
+#include "window/jauge.h"
 
 #include <QScreen>
 #include <QTest>
@@ -16,6 +16,8 @@ private slots:
     void barre();
     void score();
     void dessinConserve();
+    void unDessinParTic_data();
+    void unDessinParTic();
 };
 
 namespace {
@@ -203,6 +205,30 @@ void TestJauge::dessinConserve()
     b->Entree->hide();
     QVERIFY(QTest::qWaitFor([&] { return aLEcran(b) == avant; }));
     QCOMPARE(px(avant, 43, avant.height() - 10), vert); // the bar is still there
+}
+
+void TestJauge::unDessinParTic_data()
+{
+    QTest::addColumn<int>("avant"); // ticks gone before the one watched
+    QTest::newRow("le premier") << 0;
+    QTest::newRow("au milieu") << 49;
+    QTest::newRow("le dernier, qui finit la partie") << ticksParPartie - 1;
+}
+
+void TestJauge::unDessinParTic()
+{
+    // Each tick asks the gauge for one drawing, with the time and the points
+    // together: a second one would repaint the whole gauge for nothing.
+    QFETCH(int, avant);
+    Banc b;
+    partie(b, 1);
+    avancer(b, avant);
+    b->partie.points = 7;
+    const int dessins = b->gauge->dessins();
+    avancer(b, 1);
+    QCOMPARE(b->gauge->dessins() - dessins, 1);
+    QCOMPARE(b->gauge->ticks(), avant + 1);
+    QCOMPARE(b->gauge->score(), std::optional<int>(7));
 }
 
 QTEST_MAIN(TestJauge)

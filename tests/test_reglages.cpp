@@ -4,9 +4,9 @@
 // it away ("J'ai fini"), the voice can be turned off, a parameters file of
 // any content never stops a game, and the school's file locks what it says
 // until a teacher's start.
+#include "tests/outils_eleves.h"
 #include "window/dialogue_parametres.h"
 #include "window/jauge.h"
-#include "tests/outils_eleves.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,13 +96,14 @@ class TestReglages : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { TForm1::lancement = {}; }
     void dialogueEcritCeQuIlMontre_data();
     void dialogueEcritCeQuIlMontre();
     void menuSelonLEleve();
     void rythmeAllongeLeTick_data();
     void rythmeAllongeLeTick();
     void sansChronometre();
+    void uneSeuleFin_data();
+    void uneSeuleFin();
     void voixCoupee();
     void parametresAbimes_data();
     void parametresAbimes();
@@ -260,6 +261,54 @@ void TestReglages::sansChronometre()
     QCOMPARE(b->windowTitle(), titre("1, sans chronomètre."));
 }
 
+void TestReglages::uneSeuleFin_data()
+{
+    QTest::addColumn<QByteArray>("parametres");
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::newRow("par l'horloge") << six << "C'est fini pour cette fois." << QByteArray("Niveau 1 : 3 points.");
+    QTest::newRow("par J'ai fini") << six + "rythme=sans\r\n"
+                                   << "C'est fini pour cette fois. Tu as 3 points."
+                                   << QByteArray("Niveau 1 : 3 points (sans chronomètre).");
+}
+
+void TestReglages::uneSeuleFin()
+{
+    // The clock's last tick and "J'ai fini" end a game the same way: one
+    // box, the end screen with the numbers missed, nothing left to answer,
+    // the result saved once.
+    QFETCH(QByteArray, parametres);
+    QFETCH(QString, boite);
+    QFETCH(QByteArray, ligne);
+    Banc b(classe(parametres));
+    commencerAda(b);
+    marquer(b, 3);
+    const int manque = b->partie.nombrePropose;
+    b->afficherNombre(manque == 1 ? 2 : 1);
+    valider(b);
+    const qsizetype avant = b.boites.messages.size();
+    if (b.horloge->active())
+        b.horloge->avancer(ticksParPartie);
+    else
+        QTest::mouseClick(b->BoutonFini, Qt::LeftButton);
+    QCOMPARE(b.boites.messages.mid(avant), QStringList{boite});
+    QVERIFY(!b->partie.enCours);
+    QVERIFY(!b.horloge->active());
+    QVERIFY(b->Fini->isVisible());
+    QVERIFY(!b->Image2->isVisible());
+    QVERIFY(!b->BoutonFini->isVisible());
+    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->BitBtn7->isVisible());
+    // A right answer validated after the end counts nothing; the clock,
+    // stopped, gives no tick.
+    b->afficherNombre(b->partie.nombrePropose);
+    valider(b);
+    b.horloge->avancer(3);
+    QCOMPARE(b->partie.points, 3);
+    QCOMPARE(b.boites.messages.size(), avant + 1);
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))), ada + ligne + "\r\n");
+}
+
 void TestReglages::voixCoupee()
 {
     for (const bool voix : {true, false}) {
@@ -331,8 +380,7 @@ void TestReglages::verrousDeLEtablissement()
         QCOMPARE(b.horloge->intervalle(), 2274);
     }
     // The teacher's start: everything there again.
-    TForm1::lancement.enseignant = true;
-    Banc b(classe());
+    Banc b(classe(), true, Lancement{{}, true});
     for (QAction *a : {b->MenuItem5, b->MenuItem9, b->MenuItem8, b->MenuItem11})
         QVERIFY2(a->isVisible(), qPrintable(a->objectName()));
     QVERIFY(choisir(b, QStringLiteral("Ada")));
@@ -364,8 +412,7 @@ void TestReglages::dossierDeLEtablissement()
         QCOMPARE(lireTout(ecole.filePath(QStringLiteral("Param/Lou.param"))), six + "voix=non\r\n");
         QVERIFY(!QFileInfo::exists(b.dossier() + QStringLiteral("/Eleves")));
     }
-    TForm1::lancement.dossier = option.path();
-    Banc b;
+    Banc b({}, true, Lancement{option.path()});
     QCOMPARE(elements(b->ComboBox1), QStringList{"Max"});
 }
 

@@ -3,9 +3,11 @@
 // once for each change: the number to set, each bead moved, right or wrong,
 // the answer when shown, the points, the end of a game. Everything goes
 // through the window's one announcer.
-#include "window/toolkit/annonceur.h"
 #include "rules/libelles.h"
+#include "rules/abacus/tables.h"
+#include "window/textes.h"
 #include "window/tform1.h"
+#include "window/toolkit/annonceur.h"
 
 #include <QLineEdit>
 
@@ -33,7 +35,7 @@ void TForm1::annoncerNombre()
         return;
     colorerNombre(Label6, marron);
     if (!partie.enonce.isEmpty())
-        annonces->dire(QStringLiteral("Nombre à placer : %1").arg(partie.enonce));
+        annonces->dire(textes::nombreAPlacer() + QStringLiteral(" : %1").arg(partie.enonce));
     else if (partie.exercice->boulierMontreLeNombre())
         annonces->dire(QStringLiteral("Un nombre sur le boulier. Espace pour l'écouter"));
 }
@@ -55,10 +57,13 @@ void TForm1::annoncerReponse(bool juste)
     if (!Edit1->isVisible())
         colorerNombre(Label6, orange);
     if (partie.reponseOfferte())
-        annonces->dire(QStringLiteral("Le bouton La réponse est là"));
+        annonces->dire(QStringLiteral("Le bouton %1 est là").arg(textes::laReponse()));
 }
 
-void TForm1::annoncerSolution() { annonces->dire(QStringLiteral("La réponse : %1").arg(partie.nombrePropose)); }
+void TForm1::annoncerSolution()
+{
+    annonces->dire(textes::laReponse() + QStringLiteral(" : %1").arg(partie.nombrePropose));
+}
 
 void TForm1::annoncerFin() { annonces->dire(QStringLiteral("Fin de la partie. Points : %1").arg(partie.points)); }
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen with the keyboard alone, and a screen reader that follows the
-// game. The mouse is left as it was: these are only a Tab order, names for
-// the screen reader, the pictures made into buttons, and the focus moved to
-// what a screen change brings.
-#include "window/toolkit/touches.h"
+// game. The mouse is left as it was: these are only Enter on the buttons,
+// the keys that read the abacus, what the screen reader is told of a pupil
+// chosen, the focus moved to what a screen change brings, and the keys of
+// the menus. The Tab order, the names for the screen reader and the pictures
+// made into buttons are set where the window is made (tform1.cpp).
 #include "window/tform1.h"
-#include "rules/players/noms.h"
 #include "window/toolkit/annonceur.h"
+#include "window/toolkit/touches.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,19 +122,6 @@ private:
 
 void TForm1::preparerClavier()
 {
-    CommenceImg->setBouton(true);
-    Image2->setBouton(true);
-    Image3->setBouton(true);
-
-    // The exercise screen from top to bottom: the start picture, the abacus
-    // (its one bead in the order is put here by the abacus), the answer
-    // field, "Valider", the buttons under it, and the loudspeaker last.
-    QWidget::setTabOrder(CommenceImg, Edit1);
-    QWidget::setTabOrder(Edit1, Image2);
-    QWidget::setTabOrder(Image2, Button2);
-    QWidget::setTabOrder(Button2, BitBtn5);
-    QWidget::setTabOrder(BitBtn5, Button3);
-    QWidget::setTabOrder(Button3, Image3);
     // Tab leaves the list of results rather than being typed into it.
     Memo1->setTabChangesFocus(true);
 
@@ -149,11 +136,6 @@ void TForm1::preparerClavier()
                        static_cast<QWidget *>(CommenceImg), static_cast<QWidget *>(BitBtn5)})
         suivi->suivre(w);
 
-    // The number to set is named even as it comes with its label; the
-    // abacus value only while shown, since at some levels it is the answer.
-    Label6->setAnnonce(QStringLiteral("Nombre à placer"), true);
-    Label2->setAnnonce(QStringLiteral("Valeur du boulier"));
-    annonces = new toolkit::Annonceur(centralWidget());
     Edit1->installEventFilter(new LectureDuBoulier(this));
     // A pupil chosen in the list is told, with the level, once the window
     // has loaded it (as the title shows it).
@@ -172,19 +154,7 @@ void TForm1::preparerClavier()
             direLEleve();
         }
     });
-    // The list of pupils is labelled "Qui joue ?" whatever it shows: a
-    // screen reader names a combo box by its text, and reads its label
-    // first. The label is never shown: the list shows the words itself.
-    auto *quiJoue = new QLabel(QString::fromUtf16(noms::quiJoue), Entree);
-    quiJoue->setObjectName(QStringLiteral("etiquetteQuiJoue"));
-    quiJoue->setBuddy(ComboBox1);
-    quiJoue->hide();
-
-    // The menus by the keyboard: Alt and the underlined letter, or F10 for
-    // the first menu.
-    MenuItem3->setTitle(QStringLiteral("&Fichier"));
-    MenuItem7->setTitle(QStringLiteral("&Différencier"));
-    MenuItem1->setTitle(QStringLiteral("&Information"));
+    // F10 opens the first menu.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { MainMenu1->setActiveAction(MenuItem3->menuAction()); });
     // "Bilan de la classe" closes with Escape or Ctrl+W, as a window of its
@@ -198,7 +168,6 @@ void TForm1::preparerClavier()
                 connect(new QShortcut(touches, w), &QShortcut::activated, w, &QWidget::close);
         }
     });
-    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
 
     ComboBox1->setFocus(Qt::OtherFocusReason);
 }

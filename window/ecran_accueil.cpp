@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome screen: the list of pupils (every regular file of the data
 // folder is one pupil), registration, and the buttons that lead to a game.
-#include "window/tform1.h"
-#include "system/fichiers.h"
+#include "rules/erreur.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
+#include "system/fichiers.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
-#include "rules/erreur.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -94,9 +94,7 @@ void TForm1::Button5Click()
     if (refus != noms::Refus::Accepte) {
         QString message = noms::messageRefus(refus);
         if (refus == noms::Refus::Existe && !affiches.contains(tape))
-            message = QStringLiteral("Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
-                                     "Choisis-le dans la liste.")
-                          .arg(tape);
+            message = noms::messageInscritAilleurs(tape);
         if (!message.isEmpty())
             toolkit::boites().message(this, message);
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing a game at a level and putting the next number before the pupil.
-#include "window/tform1.h"
 #include "rules/exercises/niveaux.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
 #include <QLineEdit>
@@ -36,7 +36,7 @@ void TForm1::leniveau()
 
 void TForm1::reinitialiser()
 {
-    gaugeProgress(0);
+    // The game just started: no time gone, no points.
     lescore(0);
 }
 

@@ -2,37 +2,11 @@
 // Every answer of a game kept in the pupil's journal; the numbers missed
 // listed on the end screen; and "Revoir mes erreurs", which asks them again
 // on the same screens with no clock and no score, then comes back.
-#include "window/tform1.h"
 #include "rules/players/noms.h"
-#include "window/toolkit/liaison.h"
+#include "window/tform1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-void TForm1::construireRevue()
-{
-    // Between "Continuer" and "Autre joueur", then between "Autre joueur"
-    // and "Quitter": the places the end screen leaves free.
-    Label11 = new toolkit::TLabel(Fini, false);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setGeometry(16, 152, 264, 92);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(19);
-    f.setBold(true);
-    Label11->setFont(f);
-    Label11->setWordWrap(true);
-    Label11->setAlignment(Qt::AlignCenter);
-    Label11->hide();
-    BitBtn7 = new QPushButton(QStringLiteral("Revoir mes erreurs"), Fini);
-    BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-    BitBtn7->setGeometry(48, 370, 202, 80);
-    f.setPixelSize(21);
-    BitBtn7->setFont(f);
-    BitBtn7->hide();
-    QWidget::setTabOrder(BitBtn3, BitBtn7);
-    QWidget::setTabOrder(BitBtn7, BitBtn4);
-    toolkit::lier(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-}
 
 void TForm1::noterReponse(journal::Resultat resultat)
 {

@@ -36,18 +36,13 @@ QFont JaugeLabel::policeDuScore()
     return f;
 }
 
-void JaugeLabel::dessinerProgression(const QColor &couleur, int n)
+void JaugeLabel::dessiner(const QColor &couleur, int n, std::optional<int> score)
 {
     couleur_ = couleur;
     ticks_ = n;
+    score_ = score;
     dessinee_ = true;
-    score_.reset();
-    update();
-}
-
-void JaugeLabel::dessinerScore(int p)
-{
-    score_ = p;
+    ++dessins_;
     update();
 }
 

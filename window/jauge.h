@@ -15,13 +15,15 @@ class JaugeLabel : public toolkit::TLabel {
 public:
     explicit JaugeLabel(QWidget *parent);
 
-    // The gauge for n ticks of a game in the given colour; the score is wiped.
-    void dessinerProgression(const QColor &couleur, int n);
-    // The score p drawn over the gauge as it stands.
-    void dessinerScore(int p);
+    // The gauge for n ticks of a game in the given colour, with the score
+    // over it or none.
+    void dessiner(const QColor &couleur, int n, std::optional<int> score);
 
     int ticks() const { return ticks_; }
     std::optional<int> score() const { return score_; }
+    // How many drawings the gauge was asked for since it was made: each one
+    // repaints the whole gauge.
+    int dessins() const { return dessins_; }
 
     // Top edge of the green bar, in the gauge's own coordinates.
     static int hautDeBarre(int hauteur, int n) { return hauteur + 2 - (hauteur * n) / ticksParPartie; }
@@ -45,4 +47,5 @@ private:
     int ticks_ = 0;
     bool dessinee_ = false;
     std::optional<int> score_;
+    int dessins_ = 0;
 };

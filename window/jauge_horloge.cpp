@@ -1,39 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The time gauge, the game clock and the end of a game.
-#include "window/tform1.h"
-#include "window/jauge.h"
+// The time gauge, the game clock and the end of a game, by the clock or by
+// "J'ai fini".
 #include "rules/exercises/niveaux.h"
+#include "window/jauge.h"
+#include "window/textes.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
 #include <QPushButton>
+#include <optional>
 
 void TForm1::gaugeProgress(int n)
 {
     const Couleur &c = partie.couleur;
-    gauge->dessinerProgression(QColor(c.rouge, c.vert, c.bleu), n);
+    gauge->dessiner(QColor(c.rouge, c.vert, c.bleu), n, std::nullopt);
 }
 
 void TForm1::lescore(int p)
 {
-    gaugeProgress(partie.tempsEcoule);
-    gauge->dessinerScore(p);
+    // The gauge as time stands, and the points over it: one drawing.
+    const Couleur &c = partie.couleur;
+    gauge->dessiner(QColor(c.rouge, c.vert, c.bleu), partie.tempsEcoule, p);
 }
 
 void TForm1::Timer2Timer()
 {
     const bool fin = partie.tic();
-    gaugeProgress(partie.tempsEcoule);
     lescore(partie.points);
-    if (fin) {
-        Timer2->arreter();
-        partie.saisieBloquee = true;
-        toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois."));
-        montrerManques();
-        Fini->show();
-        Image2->hide();
-        arreterPartie();
-        enregistrer();
-    }
+    if (fin)
+        finirLaPartie();
 }
 
 void TForm1::BitBtn2Click()
@@ -44,16 +39,21 @@ void TForm1::BitBtn2Click()
 
 void TForm1::BoutonFiniClick()
 {
-    // A game with no clock ends when the pupil says so, with the points
-    // shown as at the end of the clock.
+    // A game with no clock ends when the pupil says so.
     if (!partie.enCours || rythmeChronometre(partie.rythme))
         return;
+    finirLaPartie();
+}
+
+void TForm1::finirLaPartie()
+{
+    // Nothing of the game moves behind the box: neither the clock nor "J'ai
+    // fini".
+    Timer2->arreter();
     BoutonFini->hide();
     partie.saisieBloquee = true;
-    const int points = partie.points;
-    toolkit::boites().message(this, QStringLiteral("C'est fini pour cette fois. Tu as %1 point%2.")
-                                        .arg(points)
-                                        .arg(points > 1 ? QStringLiteral("s") : QString()));
+    toolkit::boites().message(this, rythmeChronometre(partie.rythme) ? textes::finDePartie()
+                                                                     : textes::finDePartie(partie.points));
     montrerManques();
     Fini->show();
     Image2->hide();

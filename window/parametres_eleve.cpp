@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's settings in the window: the school's file read at the start
 // (data folder, default pace, locks), the pupil's parameters file read when
-// they are chosen, "Paramètres individuels…" that writes it, and "J'ai fini"
-// for a game with no clock.
-#include "window/dialogue_parametres.h"
-#include "window/tform1.h"
-#include "system/fichiers.h"
+// they are chosen, "Paramètres individuels…" that writes it, and the pace
+// in force (with no clock, "J'ai fini" ends the game).
+#include "rules/erreur.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
-#include "rules/erreur.h"
-#include "window/toolkit/liaison.h"
+#include "system/fichiers.h"
+#include "window/dialogue_parametres.h"
+#include "window/tform1.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLoggingCategory>
-#include <QMenu>
-#include <QPushButton>
 
 Q_LOGGING_CATEGORY(lcParametres, "tavelune.parametres")
 
@@ -26,20 +23,6 @@ void TForm1::preparerParametres()
         qCWarning(lcParametres) << "réglages de l'établissement :" << a;
     const QString eleves = dossierDesEleves(lancement.dossier, etablissement);
     dossiers = Dossiers::de(eleves);
-
-    BoutonFini = new QPushButton(QStringLiteral("J'ai fini"), Panel2);
-    BoutonFini->setObjectName(QStringLiteral("BoutonFini"));
-    // Top right, where nothing of a game stands: "Valider", the answer
-    // field and the number to set are all lower.
-    BoutonFini->setGeometry(625, 20, 130, 40);
-    BoutonFini->setFont(Button3->font());
-    BoutonFini->setPalette(Button3->palette());
-    BoutonFini->hide();
-    toolkit::lier(BoutonFini, &QPushButton::clicked, this, [this] { BoutonFiniClick(); });
-
-    MenuItem8->setText(QStringLiteral("Paramètres individuels…"));
-    toolkit::lier(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
-    connect(MenuItem7, &QMenu::aboutToShow, this, [this] { majMenuParametres(); });
 
     // What the school locked is hidden, and disabled so that nothing
     // triggers it, unless a teacher started the program.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's answer: typing, judging, the spoken reply and the points; and
 // the learning mode, where the abacus is handled freely.
+#include "window/textes.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
@@ -112,6 +113,6 @@ void TForm1::BitBtn6Click()
     Label6->hide();
     CommenceImg->hide();
     Entree->hide();
-    setWindowTitle(QStringLiteral("Tavelune"));
+    setWindowTitle(textes::titreDuProgramme());
     Edit1->hide();
 }

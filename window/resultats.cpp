@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: the level to play next and the history of results,
 // loaded when the pupil is chosen and written back whole at each save.
-#include "window/tform1.h"
+#include "rules/erreur.h"
 #include "rules/exercises/finpartie.h"
 #include "rules/libelles.h"
 #include "rules/players/fichierresultats.h"
-#include "system/fichiers.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
+#include "system/fichiers.h"
 #include "system/partage.h"
-#include "rules/erreur.h"
+#include "window/textes.h"
+#include "window/tform1.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -80,8 +81,7 @@ void TForm1::enregistrer()
         } catch (const toolkit::Erreur &erreur) {
             // Waits for the next save event, which tries again.
             restants.push_back(r);
-            echecs.append(QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. ").arg(r.eleve)
-                          + erreur.texte());
+            echecs.append(textes::resultatsNonEnregistres(r.eleve) + QLatin1Char(' ') + erreur.texte());
             continue;
         }
         // What was written is shown; a file that cannot be read back now

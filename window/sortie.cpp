@@ -2,13 +2,15 @@
 // Games that could not be saved when the program ended: the teacher is asked
 // first, and a game kept aside in the working folder is written into its
 // pupil's file at the next start that can.
-#include "window/tform1.h"
-#include "system/fichiers.h"
+#include "rules/erreur.h"
 #include "rules/players/noms.h"
 #include "rules/players/attente.h"
+#include "rules/players/parametres.h"
+#include "system/fichiers.h"
 #include "system/partage.h"
+#include "window/textes.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
-#include "rules/erreur.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,9 +52,8 @@ bool TForm1::sortieAcceptee()
     const QStringList eleves = elevesEnAttente();
     if (eleves.isEmpty())
         return true;
-    if (!toolkit::boites().question(
-            this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. Quitter quand même ?")
-                      .arg(enumerer(eleves))))
+    if (!toolkit::boites().question(this, textes::resultatsNonEnregistres(enumerer(eleves))
+                                              + QStringLiteral(" Quitter quand même ?")))
         return false;
     // Kept aside when the folder takes it; the next start writes it in.
     const bool garde = toolkit::executerGestionnaire([this] {

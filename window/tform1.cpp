@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/tform1.h"
 
-#include "window/jauge.h"
 #include "rules/exercises/niveaux.h"
-#include "window/ressources.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
+#include "window/jauge.h"
+#include "window/ressources.h"
+#include "window/textes.h"
+#include "window/toolkit/annonceur.h"
 #include "window/toolkit/boites.h"
 #include "window/toolkit/liaison.h"
 
@@ -14,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,7 +86,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, int g, int h, int l, int h
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(const Lancement &lancement, QWidget *parent) : QMainWindow(parent), lancement(lancement)
 {
     setObjectName(QStringLiteral("Form1"));
     toolkit::definirFenetrePrincipale(this);
@@ -98,7 +101,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::construireFenetre()
 {
-    setWindowTitle(QStringLiteral("Tavelune"));
+    setWindowTitle(textes::titreDuProgramme());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -109,11 +112,15 @@ void TForm1::construireFenetre()
 
     // Within one parent, pictures, labels and shapes come first and windowed
     // controls after them, each group in the order of the layout: Qt stacks a
-    // later sibling above an earlier one.
+    // later sibling above an earlier one. Each component also takes its place
+    // in the focus chain as it is made, which the Tab order then rearranges
+    // among the components that take the focus (the pictures made buttons
+    // included): the order of these calls is part of what the pupil sees.
     gauge = placer(new JaugeLabel(client), "gauge", 792, 24, 87, 458);
     Image3 = placer(new toolkit::TImage(client), "Image3", 789, 528, 101, 104);
     Image3->setPictureDifferee([] { return media::image(QStringLiteral("mega1")); });
     Image3->setAccessibleName(QStringLiteral("Écouter la consigne"));
+    Image3->setBouton(true);
     Panel2 = placer(new toolkit::TPanel(client, QColor(0xFF, 0xFF, 0xD0)), "Panel2", 15, 8, 772, 641);
     Fini = placer(new toolkit::TPanel(client, QColor(0x80, 0xFF, 0x00)), "Fini", 175, 26, 296, 614);
     Fini->hide();
@@ -121,8 +128,37 @@ void TForm1::construireFenetre()
 
     utiliserHorloge(std::make_unique<HorlogeReelle>());
 
-    // The exercise screen. The welcome screen covers it at start: its
-    // pictures are decoded when first painted.
+    construireEcranExercice();
+    construireEcranFin();
+    construireAccueil();
+    construireMenus();
+    // Made after the menu bar, so "J'ai fini" comes last in the focus chain.
+    construireBoutonFini();
+    // What a screen reader is told, said by a label nobody sees.
+    annonces = new toolkit::Annonceur(client);
+    // The list of pupils is labelled "Qui joue ?" whatever it shows: a
+    // screen reader names a combo box by its text, and reads its label
+    // first. The label is never shown: the list shows the words itself.
+    auto *quiJoue = new QLabel(QString::fromUtf16(noms::quiJoue), Entree);
+    quiJoue->setObjectName(QStringLiteral("etiquetteQuiJoue"));
+    quiJoue->setBuddy(ComboBox1);
+    quiJoue->hide();
+    ordonnerTabulation();
+
+    // Keys typed before any click go to "Qui joue ?", never to the screens
+    // the welcome screen covers.
+    Entree->installEventFilter(this);
+    couvrirEcrans();
+    ComboBox1->setFocus();
+
+    // The client area is fixed; the window is that plus the menu bar.
+    setFixedSize(902, 657 + MainMenu1->sizeHint().height());
+}
+
+void TForm1::construireEcranExercice()
+{
+    // The welcome screen covers it at start: its pictures are decoded when
+    // first painted.
     Shape1 = placer(new toolkit::TShape(Panel2, Qt::white), "Shape1", 27, 234, 615, 8);
     Image1 = placer(new toolkit::TImage(Panel2), "Image1", 8, 7, 602, 628);
     Image1->setPictureDifferee([] { return media::image(QStringLiteral("boulier")); });
@@ -130,14 +166,20 @@ void TForm1::construireFenetre()
     Shape2 = placer(new toolkit::TShape(Panel2, QColor(0xDF, 0xFF, 0xFF)), "Shape2", 617, 205, 144, 65);
     Label2 =
         etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
-    Label2->setAccessibleDescription(QStringLiteral("Valeur du boulier"));
+    Label2->setAccessibleDescription(textes::valeurDuBoulier());
+    // The abacus value is named only while shown: at some levels it is the
+    // answer. The number to set is named even as it comes with its label.
+    Label2->setAnnonce(textes::valeurDuBoulier());
     Label6 = etiquette(Panel2, "Label6", 673, 80, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), marron);
-    Label6->setAccessibleDescription(QStringLiteral("Nombre à placer"));
+    Label6->setAccessibleDescription(textes::nombreAPlacer());
+    Label6->setAnnonce(textes::nombreAPlacer(), true);
     CommenceImg = placer(new toolkit::TImage(Panel2), "CommenceImg", 177, 165, 268, 149);
     CommenceImg->setAccessibleName(QStringLiteral("Commencer"));
+    CommenceImg->setBouton(true);
     Image2 = placer(new toolkit::TImage(Panel2), "Image2", 628, 415, 123, 98);
     Image2->setPictureDifferee([] { return media::image(QStringLiteral("validoS")); });
     Image2->setAccessibleName(QStringLiteral("Valider"));
+    Image2->setBouton(true);
     Image2->hide();
     const QFont compteur = police("Arial", 21, true);
     Label8 = etiquette(Panel2, "Label8", 132, 226, 13, 25, QStringLiteral("0"), compteur, marron);
@@ -150,8 +192,8 @@ void TForm1::construireFenetre()
     BitBtn5 =
         bouton(Panel2, "BitBtn5", 640, 549, 93, 56, QStringLiteral("La suite"), police("Times New Roman", 19), marron);
     BitBtn5->hide();
-    Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, QStringLiteral("La réponse"),
-                     police("Times New Roman", 13, true), Qt::black);
+    Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, textes::laReponse(), police("Times New Roman", 13, true),
+                     Qt::black);
     Button2->hide();
     Edit1 = placer(new QLineEdit(Panel2), "Edit1", 618, 326, 143, 72);
     Edit1->setFont(police("Times New Roman", 56));
@@ -159,22 +201,35 @@ void TForm1::construireFenetre()
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setMaxLength(4);
     Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
+}
 
-    // The end screen.
+void TForm1::construireEcranFin()
+{
     const QFont finGras = police("Times New Roman", 21, true);
     BitBtn2 = bouton(Fini, "BitBtn2", 49, 55, 200, 94, QStringLiteral("Continuer"), finGras, Qt::black, "balleporte");
     BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, QStringLiteral("Autre joueur"), finGras, Qt::black, "joueurs");
-    BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, QStringLiteral("Quitter"),
-                     police("Times New Roman", 19, false, true), Qt::black, "sortie");
-    QWidget::setTabOrder(BitBtn2, BitBtn3);
-    QWidget::setTabOrder(BitBtn3, BitBtn4);
-    construireRevue();
+    BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, textes::quitter(), police("Times New Roman", 19, false, true),
+                     Qt::black, "sortie");
+    // The numbers missed and "Revoir mes erreurs", shown after a game with
+    // misses: between "Continuer" and "Autre joueur", then between "Autre
+    // joueur" and "Quitter", the places the end screen leaves free.
+    Label11 = placer(new toolkit::TLabel(Fini, false), "Label11", 16, 152, 264, 92);
+    Label11->setFont(police("Times New Roman", 19, true));
+    Label11->setWordWrap(true);
+    Label11->setAlignment(Qt::AlignCenter);
+    Label11->hide();
+    BitBtn7 = placer(new QPushButton(QStringLiteral("Revoir mes erreurs"), Fini), "BitBtn7", 48, 370, 202, 80);
+    BitBtn7->setFont(finGras);
+    BitBtn7->hide();
+}
 
-    // The welcome screen.
+void TForm1::construireAccueil()
+{
     Label5 = etiquette(Entree, "Label5", 29, 535, 160, 22, QStringLiteral("Niveaux disponibles :"),
                        police("Times New Roman", 19), Qt::black);
     Image6 = placer(new toolkit::TImage(Entree), "Image6", 365, 283, 61, 67);
     Image6->setPicture(media::image(QStringLiteral("joueurs")));
+    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
     Image4 = placer(new toolkit::TImage(Entree), "Image4", 3, 4, 118, 116);
     Image4->setPicture(media::image(QStringLiteral("logo")));
     Image4->setToolTip(QString::fromUtf16(apropos::siteWeb));
@@ -203,24 +258,16 @@ void TForm1::construireFenetre()
     colorer(Edit2, QPalette::Base, QColor(0xFA, 0xFE, 0xC7));
     Edit2->setCursorPosition(0);
     Edit2->setAccessibleName(QStringLiteral("Nom du nouveau joueur"));
-    Button5 = bouton(Entree, "Button5", 196, 174, 93, 30, QStringLiteral("Inscrire"), finGras, Qt::black);
+    Button5 = bouton(Entree, "Button5", 196, 174, 93, 30, QStringLiteral("Inscrire"),
+                     police("Times New Roman", 21, true), Qt::black);
     BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, QStringLiteral("Apprentissage"),
                      police("Times New Roman", 27), vert);
     colorer(BitBtn6, QPalette::Button, QColor(0xF4, 0x00, 0xF4));
-    QWidget::setTabOrder(ComboBox1, Memo1);
-    QWidget::setTabOrder(Memo1, BitBtn1);
-    QWidget::setTabOrder(BitBtn1, Edit2);
-    QWidget::setTabOrder(Edit2, Button5);
-    QWidget::setTabOrder(Button5, BitBtn6);
-    QWidget::setTabOrder(Entree, Fini);
-    QWidget::setTabOrder(Fini, Panel2);
-    // Keys typed before any click go to "Qui joue ?", never to the screens
-    // the welcome screen covers.
-    Entree->installEventFilter(this);
-    couvrirEcrans();
-    ComboBox1->setFocus();
+}
 
-    // The menu bar.
+void TForm1::construireMenus()
+{
+    // Alt and the underlined letter open a menu.
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto entree = [this](QMenu *menu, const char *nom, const QString &texte, const char *image) {
@@ -232,24 +279,56 @@ void TForm1::construireFenetre()
             action->setIcon(QIcon(media::image(QString::fromLatin1(image))));
         return action;
     };
-    MenuItem3 = MainMenu1->addMenu(QStringLiteral("Fichier"));
+    MenuItem3 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
     MenuItem5 = entree(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"), "niveaux");
     MenuItem9 = entree(MenuItem3, "MenuItem9", QStringLiteral("Niveau suivant"), nullptr);
     MenuItem6 = entree(MenuItem3, "MenuItem6", QStringLiteral("Choisir un  joueur"), "joueurs");
-    MenuItem4 = entree(MenuItem3, "MenuItem4", QStringLiteral("Quitter"), "sortie");
-    MenuItem7 = MainMenu1->addMenu(QStringLiteral("Différencier"));
+    MenuItem4 = entree(MenuItem3, "MenuItem4", textes::quitter(), "sortie");
+    MenuItem7 = MainMenu1->addMenu(QStringLiteral("&Différencier"));
     MenuItem7->setObjectName(QStringLiteral("MenuItem7"));
-    MenuItem8 = entree(MenuItem7, "MenuItem8", QStringLiteral("Paramètres individuels"), nullptr);
+    MenuItem8 = entree(MenuItem7, "MenuItem8", QStringLiteral("Paramètres individuels…"), nullptr);
     MenuItem8->setEnabled(false);
     MenuItem10 = entree(MenuItem7, "MenuItem10", QStringLiteral("Compteurs unités"), nullptr);
-    MenuItem1 = MainMenu1->addMenu(QStringLiteral("Information"));
+    MenuItem1 = MainMenu1->addMenu(QStringLiteral("&Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     MenuItem2 = entree(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."), "sourire");
     MenuItem11 = entree(MenuItem1, "MenuItem11", QStringLiteral("Bilan de la classe…"), nullptr);
+}
 
-    // The client area is fixed; the window is that plus the menu bar.
-    setFixedSize(902, 657 + MainMenu1->sizeHint().height());
+void TForm1::construireBoutonFini()
+{
+    // Top right, where nothing of a game stands: "Valider", the answer
+    // field and the number to set are all lower. It looks like "Sortie".
+    BoutonFini = placer(new QPushButton(QStringLiteral("J'ai fini"), Panel2), "BoutonFini", 625, 20, 130, 40);
+    BoutonFini->setFont(Button3->font());
+    BoutonFini->setPalette(Button3->palette());
+    BoutonFini->hide();
+}
+
+void TForm1::ordonnerTabulation()
+{
+    // Each screen from top to bottom. The exercise screen: the start picture,
+    // the abacus (its one bead in the order is put there by the abacus), the
+    // answer field, "Valider", the buttons under it, and the loudspeaker
+    // last.
+    QWidget::setTabOrder(BitBtn2, BitBtn3);
+    QWidget::setTabOrder(BitBtn3, BitBtn4);
+    QWidget::setTabOrder(BitBtn3, BitBtn7);
+    QWidget::setTabOrder(BitBtn7, BitBtn4);
+    QWidget::setTabOrder(ComboBox1, Memo1);
+    QWidget::setTabOrder(Memo1, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, Edit2);
+    QWidget::setTabOrder(Edit2, Button5);
+    QWidget::setTabOrder(Button5, BitBtn6);
+    QWidget::setTabOrder(Entree, Fini);
+    QWidget::setTabOrder(Fini, Panel2);
+    QWidget::setTabOrder(CommenceImg, Edit1);
+    QWidget::setTabOrder(Edit1, Image2);
+    QWidget::setTabOrder(Image2, Button2);
+    QWidget::setTabOrder(Button2, BitBtn5);
+    QWidget::setTabOrder(BitBtn5, Button3);
+    QWidget::setTabOrder(Button3, Image3);
 }
 
 void TForm1::lierEvenements()
@@ -286,6 +365,10 @@ void TForm1::lierEvenements()
     lier(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
     lier(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
     lier(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
+    lier(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    lier(BoutonFini, &QPushButton::clicked, this, [this] { BoutonFiniClick(); });
+    lier(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
+    connect(MenuItem7, &QMenu::aboutToShow, this, [this] { majMenuParametres(); });
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event)

@@ -2,10 +2,41 @@
 #pragma once
 // The program's one window. It owns the models of the game (the abacus, the
 // game on the exercise screen, the pupil shown), feeds them the pupil's
-// events and paints its components from them. Its handlers are defined
-// beside the subsystem they belong to: app/ (start and ways out), media/
-// (pictures and sounds), abacus/ (beads), exercises/ (levels, answers,
-// gauge, clock) and players/ (register, results file, menus).
+// events and paints its components from them. Every component is made in
+// tform1.cpp (construireFenetre, which also sets the Tab order), and every
+// event bound to its handler there (lierEvenements). The members are defined
+// in window/, in files named for the screen or the part they hold:
+//
+//   tform1.cpp           making the window, binding the events, the start
+//                        (FormCreate), the close, "Quitter", "Sortie", the
+//                        start picture, "A propos ..."
+//   ecran_accueil.cpp    the welcome screen: the list of pupils,
+//                        registration, "Jouer", "Autre joueur"
+//   ecran_exercice.cpp   preparing a game at a level, the next number
+//   reponses.cpp         the answer: typing, judging, "La réponse", "La
+//                        suite", and the learning mode
+//   jauge_horloge.cpp    the gauge, the clock's tick and the end of a game,
+//                        by the clock or by "J'ai fini"; "Continuer"
+//   ecran_fin.cpp        the end screen's numbers missed, "Revoir mes
+//                        erreurs", and the answer journal
+//   dessin_boulier.cpp   the beads made, painted and clicked, the counters
+//                        and "Compteurs unités"
+//   clavier_boulier.cpp  the beads moved with the keyboard
+//   clavier_fenetre.cpp  every screen with the keyboard alone, the focus
+//                        moved to what a screen change brings
+//   annonces_jeu.cpp     what a screen reader is told of the game
+//   medias.cpp           pictures that react to the mouse, sounds, the
+//                        spoken instruction
+//   menus.cpp            "Niveau précédent", "Niveau suivant", "Choisir un
+//                        joueur"
+//   parametres_eleve.cpp the school's settings, the pupil's parameters file
+//                        and "Paramètres individuels…"
+//   resultats.cpp        the results file: loading a pupil, ending a game,
+//                        saving, the title
+//   sortie.cpp           the ways out when a game cannot be saved, and the
+//                        games kept aside for the next start
+//   bilan/menu.cpp       "Bilan de la classe…"
+// The texts more than one of them shows are in textes.h.
 //
 // The components keep the names the program has always used. What each is:
 //
@@ -52,10 +83,11 @@
 // others: Toutdebut fills the welcome list, chargeinfos loads the chosen
 // pupil, inscrit and creerParametres write a new pupil's files, jouer and
 // leniveau prepare a game at the pupil's level, proposer1 puts the next
-// number, verifier judges an answer, lescore and gaugeProgress paint the
-// gauge, creerLeBoulier makes the beads, CompteursI paints the counters,
-// afficherNombre shows a number on the abacus, arreterPartie ends a game and
-// enregistrer saves the results still waiting.
+// number, verifier judges an answer, lescore paints the gauge with the
+// points (gaugeProgress without them), creerLeBoulier makes the beads, CompteursI paints the counters,
+// afficherNombre shows a number on the abacus, finirLaPartie shows the end of
+// a game, arreterPartie ends it and enregistrer saves the results still
+// waiting.
 #include "rules/abacus/boulier.h"
 #include "rules/exercises/horlogejeu.h"
 #include "rules/exercises/partie.h"
@@ -83,7 +115,7 @@ namespace toolkit {
 class Annonceur;
 }
 
-// What the command line asks of the window, set before it is built: the
+// What the command line asks of the window, given to it when it is built: the
 // data folder (--dossier) and the teacher's start that lifts the school's
 // locks (--enseignant).
 struct Lancement {
@@ -94,10 +126,10 @@ struct Lancement {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    static inline Lancement lancement;
-
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const Lancement &lancement = {}, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    const Lancement lancement;
 
     // Components placed on the window itself.
     JaugeLabel *gauge = nullptr;
@@ -221,9 +253,11 @@ public:
     void lescore(int p);
     void Timer2Timer();
     void BitBtn2Click();
+    // The end of a game, by the clock or by "J'ai fini": the box, the end
+    // screen, the result kept and saved.
+    void finirLaPartie();
 
     // The answer journal, the numbers missed and "Revoir mes erreurs".
-    void construireRevue();
     // Appends the answer just given to the pupil's journal, within a game.
     void noterReponse(journal::Resultat resultat);
     // Shows on the end screen the numbers missed, and the review's button.
@@ -269,7 +303,7 @@ public:
     // The class overview.
     void MenuItem11Click();
 
-    // What a screen reader is told of the game (app/annonces.cpp): the
+    // What a screen reader is told of the game (annonces_jeu.cpp): the
     // number to set, a bead moved, right or wrong (a miss also shows on the
     // number to set where no answer field shows), the answer, the points,
     // the end; and the abacus read rod by rod.
@@ -299,7 +333,14 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    // Makes every component; the helpers are called from it only.
     void construireFenetre();
+    void construireEcranExercice();
+    void construireEcranFin();
+    void construireAccueil();
+    void construireMenus();
+    void construireBoutonFini();
+    void ordonnerTabulation();
     void lierEvenements();
     void preparerParametres();
     void preparerClavier();

@@ -147,6 +147,13 @@ QString messageRefus(Refus refus)
     }
 }
 
+QString messageInscritAilleurs(const QString &nom)
+{
+    return QStringLiteral("Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
+                          "Choisis-le dans la liste.")
+        .arg(nom);
+}
+
 QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
 
 QList<FichierEleve> listerFichiersEleves(const QString &dossier)

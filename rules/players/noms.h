@@ -53,6 +53,9 @@ bool nomPortable(const QString &nom);
 // The short French sentence shown for a refusal, or an empty text for the
 // refusals that say nothing (an empty name, the prompt, a name taken).
 QString messageRefus(Refus refus);
+// The sentence for a name registered that the list did not show yet: by
+// another computer, found at registration or when the file is created.
+QString messageInscritAilleurs(const QString &nom);
 
 // The form a name is registered under: Unicode NFC.
 QString formeInscrite(const QString &nom);

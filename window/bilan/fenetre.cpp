@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/bilan/fenetre.h"
 
-#include "window/bilan/graphiques.h"
-#include "window/bilan/export.h"
 #include "rules/bilan/tableau.h"
-#include "window/toolkit/choixfichier.h"
 #include "rules/erreur.h"
+#include "window/bilan/export.h"
+#include "window/bilan/graphiques.h"
+#include "window/toolkit/choixfichier.h"
 #include "window/toolkit/liaison.h"
 
 #include <QDir>
@@ -29,6 +29,14 @@ namespace bilan {
 namespace {
 
 const QColor fondDuProgramme(0xFF, 0xFF, 0xD0);
+
+// The class's report and a pupil's sheet are both saved as PDF, and both
+// say where they went.
+QString filtrePdf() { return QStringLiteral("Documents PDF (*.pdf)"); }
+QString enregistreDans(const QString &chemin)
+{
+    return QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin));
+}
 // A name may be 255 characters long: its column stays at most so wide, the
 // rest is in its tool tip.
 constexpr int largeurMaxColonne = 320;
@@ -368,8 +376,8 @@ void FenetreBilan::montrerEleveCourant()
 
 void FenetreBilan::enregistrerPdf()
 {
-    exporter(QStringLiteral("Enregistrer le bilan en PDF"), QStringLiteral("Bilan de la classe.pdf"),
-             QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"));
+    exporter(QStringLiteral("Enregistrer le bilan en PDF"), QStringLiteral("Bilan de la classe.pdf"), filtrePdf(),
+             QStringLiteral(".pdf"));
 }
 
 void FenetreBilan::exporterCsv()
@@ -413,7 +421,7 @@ void FenetreBilan::exporter(const QString &titre, const QString &nomPropose, con
         etatExport->clear();
         if (*erreur)
             throw toolkit::Erreur(**erreur); // shown in the error box
-        etatExport->setText(QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin)));
+        etatExport->setText(enregistreDans(chemin));
     });
     activerBoutons();
     ecrivain_->start(QThread::LowPriority);
@@ -426,14 +434,14 @@ void FenetreBilan::enregistrerFiche()
         return;
     // A copy: the folder may be read again while the dialog is open.
     const Fiche fiche = *courante;
-    const QString chemin = cheminAEcrire(QStringLiteral("Enregistrer la fiche de l'élève en PDF"),
-                                         QStringLiteral("Fiche de %1.pdf").arg(fiche.nom),
-                                         QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"));
+    const QString chemin =
+        cheminAEcrire(QStringLiteral("Enregistrer la fiche de l'élève en PDF"),
+                      QStringLiteral("Fiche de %1.pdf").arg(fiche.nom), filtrePdf(), QStringLiteral(".pdf"));
     if (chemin.isEmpty())
         return;
     etatExport->clear();
     bilan::enregistrerFiche(chemin, fiche, dossierEleves_);
-    etatExport->setText(QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin)));
+    etatExport->setText(enregistreDans(chemin));
 }
 
 } // namespace bilan

@@ -22,14 +22,23 @@ namespace {
 
 bool focusVisible = false;
 
-qint64 horlogeReelle()
+class HorlogeReelle final : public HorlogeDesTouches {
+public:
+    HorlogeReelle() { chrono_.start(); }
+    qint64 maintenant() override { return chrono_.elapsed(); }
+
+private:
+    QElapsedTimer chrono_;
+};
+
+HorlogeDesTouches &horlogeReelle()
 {
-    static QElapsedTimer chrono;
-    if (!chrono.isValid())
-        chrono.start();
-    return chrono.elapsed();
+    static HorlogeReelle reelle;
+    return reelle;
 }
-std::function<qint64()> horloge = horlogeReelle;
+HorlogeDesTouches *horlogeInstallee = nullptr;
+
+qint64 maintenant() { return (horlogeInstallee ? *horlogeInstallee : horlogeReelle()).maintenant(); }
 std::optional<qint64> dernierEcran;
 
 bool toucheQuiAgit(int touche)
@@ -62,7 +71,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && dernierEcran && toucheQuiAgit(static_cast<QKeyEvent *>(event)->key())
-            && horloge() - *dernierEcran < delaiApresEcranMs)
+            && maintenant() - *dernierEcran < delaiApresEcranMs)
             return true;
         bool voulu = focusVisible;
         if (event->type() == QEvent::KeyPress && toucheDeClavier(static_cast<QKeyEvent *>(event)->key()))
@@ -218,11 +227,11 @@ void anneauSurBouton(QWidget *bouton)
     bouton->setStyle(style);
 }
 
-void nouvelEcran() { dernierEcran = horloge(); }
+void nouvelEcran() { dernierEcran = maintenant(); }
 
-void horlogeDesTouches(std::function<qint64()> h)
+void installerHorlogeDesTouches(HorlogeDesTouches *horloge)
 {
-    horloge = h ? std::move(h) : horlogeReelle;
+    horlogeInstallee = horloge;
     dernierEcran.reset();
 }
 

@@ -4,7 +4,6 @@
 // whether the focus is to be shown, the ring that shows it, keys pressed too
 // soon after a new screen, and the screen reader's view of the components.
 #include <QtGlobal>
-#include <functional>
 
 class QObject;
 class QPainter;
@@ -33,8 +32,12 @@ void anneauSurBouton(QWidget *bouton);
 // does not act on what they have not seen yet.
 void nouvelEcran();
 inline constexpr qint64 delaiApresEcranMs = 500;
-// The clock of that delay, in milliseconds (tests put their own); none
-// gives back the real one.
-void horlogeDesTouches(std::function<qint64()> horloge);
+// The clock of that delay, in milliseconds. Tests install their own.
+class HorlogeDesTouches {
+public:
+    virtual ~HorlogeDesTouches() = default;
+    virtual qint64 maintenant() = 0;
+};
+void installerHorlogeDesTouches(HorlogeDesTouches *horloge); // not owned; nullptr restores the real one
 
 } // namespace toolkit
