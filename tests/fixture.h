@@ -6,6 +6,7 @@
 // helpers that drive it as a pupil would.
 #include "window/tform1.h"
 #include "system/son.h"
+#include "tests/outils/systeme_essai.h"
 #include "window/toolkit/boites.h"
 
 #include <QStringList>
@@ -70,6 +71,8 @@ public:
     QTemporaryDir tmp;
     BoitesEnregistrees boites;
     SonsEnregistres sons;
+    // The system layer the window speaks to, with the test's faults.
+    SystemeEssai essai;
     std::unique_ptr<TForm1> fenetre;
     HorlogeDeTest *horloge = nullptr; // the window's clock
 

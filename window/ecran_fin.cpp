@@ -4,6 +4,7 @@
 // on the same screens with no clock and no score, then comes back.
 #include "window/tform1.h"
 #include "rules/players/noms.h"
+#include "system/journalfichier.h"
 #include "window/toolkit/liaison.h"
 
 #include <QLineEdit>

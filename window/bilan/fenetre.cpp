@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/bilan/fenetre.h"
+#include "system/classe.h"
 
 #include "window/bilan/graphiques.h"
 #include "window/bilan/export.h"
