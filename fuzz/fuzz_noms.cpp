@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             std::abort();
     }
     if (noms::messageRefus(refus).isEmpty()
-        != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie))
+        != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie
+            && refus != noms::Refus::NonPortable))
         std::abort();
     // The list's order is total: the file names in any order give the same
     // list; the raw bytes stand for a name that is not UTF-8.
