@@ -59,7 +59,7 @@ public:
 Systeme &systeme();
 
 // Installs `remplacant` (not owned) while it lives, then puts back the one
-// that was in force before.
+// that was in force before: replacements nest, the last made undone first.
 class Remplacement {
 public:
     explicit Remplacement(Systeme &remplacant);

@@ -66,9 +66,9 @@ inline constexpr Regle regleRestes{3'600'000, 3'600'000};
 // How one use waits for a lock another copy holds.
 struct Attente {
     Regle regle;
-    // How long to try before giving up (ms): longer than a lock stands
-    // before it is taken over, where the caller must not give up on a
-    // stale one.
+    // How long to try before giving up (ms). A save waits longer than its
+    // rule's limit, so a lock left by any copy never stops it; a journal's
+    // line waits less than its rule's: it is rather lost than the game held.
     qint64 max = 0;
     // How long a lock found abandoned is left before it is taken over (ms):
     // a copy just killed may still have a request under way in a network or
