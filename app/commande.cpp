@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
+#include "system/classe.h"
 
 #include "rules/bilan/donnees.h"
 #include "window/bilan/export.h"

@@ -16,6 +16,7 @@
 #include "window/bilan/fenetre.h"
 #include "system/fichiers.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
 
 #include "bench/banc_qt.h"
 

@@ -172,7 +172,7 @@ void enregistrer(benchmark::State &state, std::optional<double> latence)
 // The program's way: one player, one connection kept from sound to sound.
 void BM_latenceBien(benchmark::State &state)
 {
-    static const std::unique_ptr<media::LecteurSon> lecteur = media::creerLecteurPulse();
+    static const std::unique_ptr<media::LecteurSon> lecteur = media::creerLecteurSysteme();
     for (auto _ : state)
         enregistrer(state, mesurer(*lecteur));
 }
@@ -182,7 +182,7 @@ BENCHMARK(BM_latenceBien)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 void BM_latenceBienNouvelleConnexion(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto lecteur = media::creerLecteurPulse();
+        const auto lecteur = media::creerLecteurSysteme();
         enregistrer(state, mesurer(*lecteur));
     }
 }
@@ -213,7 +213,7 @@ int main(int argc, char **argv)
         ecoute = &e;
         // The very first sound of a run also opens the sound library.
         {
-            const auto lecteur = media::creerLecteurPulse();
+            const auto lecteur = media::creerLecteurSysteme();
             if (const auto premier = mesurer(*lecteur))
                 std::fprintf(stderr, "Premier son du programme (ouverture de libpulse comprise) : %.1f ms\n",
                              *premier * 1000);

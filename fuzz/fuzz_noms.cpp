@@ -33,14 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             std::abort();
     }
     if (noms::messageRefus(refus).isEmpty()
-        != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie))
+        != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie
+            && refus != noms::Refus::NonPortable))
         std::abort();
-    // The list's order is total: sorting twice gives the same list.
-    QStringList liste{nom, QStringLiteral("Zoé"), nom.toCaseFolded(), noms::formeInscrite(nom)};
-    noms::trierNoms(liste);
-    QStringList encore(liste.rbegin(), liste.rend());
-    noms::trierNoms(encore);
-    if (encore != liste)
+    // The list's order is total: the file names in any order give the same
+    // list; the raw bytes stand for a name that is not UTF-8.
+    const QList<QByteArray> fichiers{
+        QFile::encodeName(nom), QByteArray(reinterpret_cast<const char *>(donnees), qsizetype(taille)),
+        QByteArray("Zo\xc3\xa9"), QFile::encodeName(nom.toCaseFolded()), QFile::encodeName(noms::formeInscrite(nom))};
+    const QList<noms::FichierEleve> liste = noms::fichiersEleves(fichiers);
+    const QList<noms::FichierEleve> encore = noms::fichiersEleves({fichiers.rbegin(), fichiers.rend()});
+    if (liste.size() != encore.size())
         std::abort();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (liste[i].octets != encore[i].octets)
+            std::abort();
+    }
     return 0;
 }

@@ -5,7 +5,7 @@
 // over it keeping its first six lines byte for byte, read back the same, and
 // written again to the same bytes. (The save itself syncs the disk at every
 // call, too slow for a fuzzer: the crash and full-disk tests cover it.)
-#include "system/fichiers.h"
+#include "rules/players/lignes.h"
 #include "rules/players/parametres.h"
 
 #include <cstdint>

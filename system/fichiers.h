@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The text files of a pupil: lines in UTF-8, written with CR LF, read up to
-// LF, CR or CR LF; and a save that never leaves a half-written file. No
-// widget here.
+// The files of the class folder: a save that never leaves a half-written
+// file, a registration that never replaces a file, a bounded read that
+// follows no link, the listing of a folder's regular files, the append of
+// whole lines, the cleanup of what crashed saves left, and the few small
+// operations of a lock file. Declared here for every system; each system's
+// calls are in its folder (system/posix/fichiers.cpp). The lines' format is
+// the rules' (rules/players/lignes.h). No widget here.
 #include "rules/erreur.h"
+#include "rules/players/lignes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
-#include <QStringList>
-#include <functional>
 
-#include <sys/types.h>
+#include <functional>
+#include <optional>
+#include <system_error>
 
 Q_DECLARE_LOGGING_CATEGORY(lcFichiers)
 
 namespace fichiers {
-
-// The lines of a text file's content. A line ends at LF, CR or CR LF; a last
-// line with no end is still a line; an empty line is kept.
-QStringList lireLignes(const QByteArray &contenu);
-// The same lines as bytes, exactly as they stand in the file (a line that is
-// not valid UTF-8 is kept as it is).
-QList<QByteArray> lireLignesOctets(const QByteArray &contenu);
-
-// The content of a text file made of these lines, each ending with CR LF.
-QByteArray ecrireLignes(const QStringList &lignes);
 
 // The hidden folder, inside the folder of the file saved, where a save
 // writes its temporary file; removed again after the save when empty. The
@@ -35,10 +32,6 @@ QByteArray ecrireLignes(const QStringList &lignes);
 // system, so the final rename is atomic. Several copies of the program may
 // use it at once: each step that finds it gone makes it again.
 inline constexpr char16_t dossierDeTravail[] = u".enregistrement";
-
-// A temporary file left there older than this (seconds) is certainly
-// abandoned, whichever computer made it.
-inline constexpr int ageRestesAbandonnes = 3600;
 
 // Writes the whole content to a temporary file in the working folder,
 // checks that every byte was written, syncs it to disk, renames it over
@@ -69,22 +62,15 @@ public:
 };
 
 // Raises toolkit::Erreur with the French sentence for a save of `chemin`
-// that failed with the system's error `erreur` at step `etape`.
-[[noreturn]] void echecEcriture(const QString &chemin, int erreur, const char *etape);
+// that failed with `erreur` at step `etape` (named in the log only).
+[[noreturn]] void echecEcriture(const QString &chemin, std::error_code erreur, const char *etape);
 
 // Removes what saves cut short by a crash left behind in `dossier`: in its
-// working folder, the temporary files of this computer's copies that are no
-// longer running and any left longer than ageRestesAbandonnes; beside the
-// pupils' files, those older versions left (".enregistrement-XXXXXX") as
-// long ago. What another copy's save is writing stays.
+// working folder, the temporary files whose maker is gone by the rule of
+// system/verrou.h (restesAbandonnes); beside the pupils' files, those older
+// versions left (".enregistrement-XXXXXX") as long ago. What another copy's
+// save is writing stays.
 void nettoyerRestes(const QString &dossier);
-
-// This computer's name as it stands in the lock and in the temporary files'
-// names: letters, digits, '-' and '.', at most 32 characters.
-QByteArray hote();
-
-// True when process `pid` of this computer is still running.
-bool processusVivant(qint64 pid);
 
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
@@ -93,31 +79,60 @@ QByteArray lireFichier(const QString &chemin);
 // a pipe or a device does not count).
 bool estFichier(const QString &chemin);
 
-// Called by enregistrerAtomique between writing the first half of the content
-// and the rest, so a test can interrupt a save in the middle. Empty in the
-// program.
-extern std::function<void()> auMilieuDeLEcriture;
+// A read of a file that must be a regular file of bounded size: it never
+// follows a link, never waits (a pipe put in the file's place) and takes
+// what the file holds when opened (a file that grows meanwhile is read up
+// to its size then).
+struct Lecture {
+    enum Etat {
+        Lu,           // every byte given
+        Absent,       // no such file
+        Lien,         // a symbolic link: not followed
+        Refuse,       // no right to read it
+        PasOrdinaire, // a folder, a pipe or a device
+        TropGros,     // over the bound: nothing read
+        Erreur,       // any other failure (`erreur`); part may have been given
+    };
+    Etat etat = Erreur;
+    QDateTime modification; // the last change, even of a file not read; invalid if unknown
+    qint64 taille = 0;      // its size
+    int erreur = 0;         // the system's error number, for Erreur
+};
+// Gives the file's bytes to `morceau` a piece at a time, so the memory held
+// does not grow with the file.
+Lecture lireBorne(const QByteArray &chemin, qint64 tailleMax, const std::function<void(QByteArrayView)> &morceau);
+// The same, the whole content at once: nothing unless Lu.
+std::optional<QByteArray> lireBorne(const QString &chemin, qint64 tailleMax);
 
-// Every write of a save goes through here: ::write in the program; a test
-// puts in a write that fails as a full disk would.
-extern std::function<ssize_t(int fd, const char *octets, size_t taille)> ecrireSurLeDisque;
+// The names, as bytes, of the regular files of `dossier`, hidden ones
+// included: a folder, a pipe, a device or a symbolic link (which may point
+// anywhere) is none. Read with the system's own calls, so a name that is not
+// UTF-8 is there too. Nothing when the folder cannot be read.
+QList<QByteArray> listerFichiersOrdinaires(const QString &dossier);
 
-// When true (the program), the temporary file is first made without a name
-// (O_TMPFILE) and named only once complete. The crash test turns it off to
-// play a file system that has no such files (FAT keys, network shares).
-extern bool fichiersSansNom;
+// Appends `ligne` (whole lines, each with its end) to `chemin`, created when
+// missing, in one write on a file opened for appending: `debut` first when
+// the file is empty. A last line left without its end by a crash or a full
+// disk is cut off first (or ended, where it cannot be cut), so the new line
+// stands whole. The caller holds the file's lock. The file's size after, or
+// nothing when the bytes could not all be written (logged).
+std::optional<qint64> ajouterLignes(const QString &chemin, const QByteArray &debut, const QByteArray &ligne);
 
-// Where the system's process files are mounted ("/proc"); a test names a
-// folder that does not exist to play a system without them.
-extern QByteArray racineProc;
-
-// The fsync and fchmod of a save: the system's in the program; a test puts
-// in one that fails as a FAT volume or a failing disk would.
-extern std::function<int(int fd)> synchroniser;
-extern std::function<int(int fd, mode_t droits)> changerDroits;
-// The rename that ends a save: the system's in the program; a test puts in
-// one that renames and then reports a failure, as a network share does
-// when it retries a rename whose reply was lost.
-extern std::function<int(const char *source, const char *cible)> renommer;
+// The small operations a lock file is made of (system/verrou.h). Each
+// returns the error, none when done.
+//   a folder made, one already there being no error
+std::error_code creerDossier(const QByteArray &dossier);
+//   a small file made with its content, only if no file has that name
+//   (std::errc::file_exists then); removed again when it could not be
+//   written whole
+std::error_code creerAvecContenu(const QByteArray &chemin, const QByteArray &contenu);
+//   a rename that may replace `cible`
+std::error_code deplacer(const QByteArray &source, const QByteArray &cible);
+//   a second name for a file, that never replaces one
+std::error_code lier(const QByteArray &source, const QByteArray &cible);
+//   a file's name removed
+std::error_code supprimer(const QByteArray &chemin);
+//   a folder removed only when empty
+void supprimerDossierVide(const QByteArray &dossier);
 
 } // namespace fichiers

@@ -15,28 +15,9 @@
 namespace partage {
 
 // The lock file, in the working folder of the pupils' folder (never listed
-// as a pupil). Created exclusively, it holds the host, the process and the
-// time; a lock whose process is gone on this host, or older than
-// `ageMaxVerrou` seconds, is taken over.
+// as a pupil): a lock file of system/verrou.h, with the values of
+// verrou::attenteEnregistrement.
 inline constexpr char16_t nomDuVerrou[] = u"verrou";
-inline constexpr int ageMaxVerrou = 20;
-
-// Holds the lock of `dossier` (the folder of the pupils' files) while it
-// lives. Waits for another copy's save to end; raises toolkit::Erreur naming
-// `chemin` when the folder cannot hold a lock (read-only, gone) or when the
-// lock stays taken longer than a save ever lasts.
-class Verrou {
-public:
-    Verrou(const QString &dossier, const QString &chemin);
-    ~Verrou();
-    Verrou(const Verrou &) = delete;
-    Verrou &operator=(const Verrou &) = delete;
-
-private:
-    QByteArray travail_;
-    QByteArray fichier_;
-    QByteArray contenu_;
-};
 
 // What this computer has to write into one pupil's results file.
 struct Enregistrement {
@@ -50,7 +31,10 @@ struct Enregistrement {
 // leaves it, the level passed when the game passed the one it was played at.
 Enregistrement enregistrementDe(const ResultatPartie &r);
 
-// Under the folder's lock, reads `chemin` again, merges and writes it.
+// Under the folder's lock, reads `chemin` again, merges and writes it. Waits
+// for another copy's save to end; raises toolkit::Erreur naming `chemin`
+// when the folder cannot hold a lock (read-only, gone) or when the lock
+// stays taken longer than a save ever lasts.
 // Returns what was written. A file whose line 2 is not a level raises the
 // error that names it, and nothing is written. A save whose rename was
 // reported failed but did happen (a lost reply on NFS) counts as done, so

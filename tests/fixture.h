@@ -6,6 +6,7 @@
 // helpers that drive it as a pupil would.
 #include "system/son.h"
 #include "window/tform1.h"
+#include "tests/outils/systeme_essai.h"
 #include "window/toolkit/boites.h"
 #include "window/toolkit/touches.h"
 
@@ -83,6 +84,8 @@ public:
     BoitesEnregistrees boites;
     SonsEnregistres sons;
     HorlogeDesTouchesDeTest touches;
+    // The system layer the window speaks to, with the test's faults.
+    SystemeEssai essai;
     std::unique_ptr<TForm1> fenetre;
     HorlogeDeTest *horloge = nullptr; // the window's clock
 

@@ -14,6 +14,7 @@
 #include "tests/outils_eleves.h"
 #include "window/toolkit/choixfichier.h"
 #include "rules/erreur.h"
+#include "system/classe.h"
 
 #include <QAction>
 #include <QApplication>

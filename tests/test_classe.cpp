@@ -259,9 +259,9 @@ void TestClasse::inscritAilleurs()
     // The same race lost at the very last moment: the exclusive creation
     // refuses, and no game can start for the pupil shown before.
     QVERIFY(choisir(b, QStringLiteral("Ada")));
-    fichiers::auMilieuDeLEcriture = [&] { ecrireFichier(b.fichierEleve(QStringLiteral("Noé")), zoe); };
+    b.essai.auMilieu = [&] { ecrireFichier(b.fichierEleve(QStringLiteral("Noé")), zoe); };
     inscrire(b, QStringLiteral("Noé"));
-    fichiers::auMilieuDeLEcriture = nullptr;
+    b.essai.auMilieu = nullptr;
     QCOMPARE(b.boites.messages.size(), 2);
     QVERIFY2(b.boites.messages[1].contains(QStringLiteral("« Noé » est déjà inscrit")),
              qPrintable(b.boites.messages[1]));

@@ -8,6 +8,7 @@
 #include "window/bilan/fenetre.h"
 #include "tests/fixture.h"
 #include "tests/outils_bilan.h"
+#include "system/classe.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layer under the pupils' files, without any window: reading and writing
-// lines, the save that never leaves half a file, and which names may reach
-// the file system.
-#include "rules/players/fichierresultats.h"
-#include "system/fichiers.h"
-#include "rules/players/noms.h"
-#include "system/partage.h"
-#include "tests/outils_eleves.h"
+// lines, the save that never leaves half a file, the lock files' rule, and
+// which names may reach the file system. The faults are played through the
+// system layer's interface (system/systeme.h), so these tests run the same
+// on every system.
 #include "rules/erreur.h"
+#include "rules/players/fichierresultats.h"
+#include "rules/players/noms.h"
+#include "system/fichiers.h"
+#include "system/partage.h"
+#include "system/verrou.h"
+#include "tests/outils/systeme_essai.h"
+#include "tests/outils_eleves.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +21,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,12 +52,15 @@ private slots:
     void systemesDeFichiers();
     void creerExclusif();
     void renommageRepete();
+    void regleDesVerrous_data();
+    void regleDesVerrous();
+    void verrouRepris();
     void nomDeFichierSur_data();
     void nomDeFichierSur();
     void refusInscription_data();
     void refusInscription();
-    void trierNoms_data();
-    void trierNoms();
+    void trierEleves_data();
+    void trierEleves();
 };
 
 void TestFichiers::lireLignes_data()
@@ -189,7 +195,8 @@ void TestFichiers::interruptionAuMilieu()
 
     QByteArray surLeDisque;
     int appels = 0;
-    fichiers::auMilieuDeLEcriture = [&] {
+    SystemeEssai essai;
+    essai.auMilieu = [&] {
         ++appels;
         surLeDisque = lireTout(chemin);
         throw toolkit::Erreur(QStringLiteral("panne simulée"));
@@ -200,7 +207,7 @@ void TestFichiers::interruptionAuMilieu()
     } catch (const toolkit::Erreur &e) {
         leve = e.texte() == QStringLiteral("panne simulée");
     }
-    fichiers::auMilieuDeLEcriture = nullptr;
+    essai.auMilieu = nullptr;
     QVERIFY(leve);
     QCOMPARE(appels, 1);
     QCOMPARE(surLeDisque, ancien);
@@ -208,9 +215,9 @@ void TestFichiers::interruptionAuMilieu()
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 
     // The same save, not interrupted, writes the new content whole.
-    fichiers::auMilieuDeLEcriture = [&] { surLeDisque = lireTout(chemin); };
+    essai.auMilieu = [&] { surLeDisque = lireTout(chemin); };
     fichiers::enregistrerAtomique(chemin, nouveau);
-    fichiers::auMilieuDeLEcriture = nullptr;
+    essai.auMilieu = nullptr;
     QCOMPARE(surLeDisque, ancien);
     QCOMPARE(lireTout(chemin), nouveau);
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
@@ -244,17 +251,17 @@ void TestFichiers::erreurDuDisque()
     ecrireFichier(chemin, ancien);
 
     qsizetype ecrits = 0;
-    const auto ecriture = fichiers::ecrireSurLeDisque;
+    SystemeEssai essai;
     // Writes in small pieces, as a real disk may, until the limit.
-    fichiers::ecrireSurLeDisque = [&](int fd, const char *octets, size_t taille) -> ssize_t {
+    essai.ecriture = [&](systeme::Descripteur fd, const char *octets, qint64 taille, std::error_code &e) -> qint64 {
         const qsizetype reste = octetsAcceptes - ecrits;
         if (reste <= 0) {
             if (erreur == 0)
                 return 0;
-            errno = erreur;
+            e = std::error_code(erreur, std::generic_category());
             return -1;
         }
-        const ssize_t n = ecriture(fd, octets, std::min<size_t>({taille, size_t(reste), 4096}));
+        const qint64 n = essai.systeme::Systeme::ecrire(fd, octets, std::min<qint64>({taille, reste, 4096}), e);
         ecrits += n;
         return n;
     };
@@ -265,18 +272,17 @@ void TestFichiers::erreurDuDisque()
         leve = true;
         QVERIFY2(e.texte().contains(message) && e.texte().contains(chemin), qPrintable(e.texte()));
     }
-    fichiers::ecrireSurLeDisque = ecriture;
+    essai.ecriture = nullptr;
     QVERIFY(leve);
     QCOMPARE(lireTout(chemin), ancien);
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 
     // Room again: the same save goes through, in pieces too.
     octetsAcceptes = 1 << 30;
-    fichiers::ecrireSurLeDisque = [&](int fd, const char *octets, size_t taille) {
-        return ecriture(fd, octets, std::min<size_t>(taille, 4096));
+    essai.ecriture = [&](systeme::Descripteur fd, const char *octets, qint64 taille, std::error_code &e) {
+        return essai.systeme::Systeme::ecrire(fd, octets, std::min<qint64>(taille, 4096), e);
     };
     fichiers::enregistrerAtomique(chemin, nouveau);
-    fichiers::ecrireSurLeDisque = ecriture;
     QCOMPARE(lireTout(chemin), nouveau);
 }
 
@@ -292,7 +298,7 @@ void TestFichiers::nettoyerRestes()
         ::_exit(0);
     QVERIFY(fini > 0);
     ::waitpid(fini, nullptr, 0);
-    const QString ici = QString::fromLatin1(fichiers::hote());
+    const QString ici = QString::fromLatin1(systeme::systeme().hote());
     const QString mort = QStringLiteral(".enregistrement/enregistrement-%1-%2-Qw3rTy").arg(ici).arg(fini);
     const QString vivant =
         QStringLiteral(".enregistrement/enregistrement-%1-%2-Qw3rTz").arg(ici).arg(QCoreApplication::applicationPid());
@@ -314,7 +320,7 @@ void TestFichiers::nettoyerRestes()
     for (const QString &nom : anciens) {
         QFile f(d + QLatin1Char('/') + nom);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-fichiers::ageRestesAbandonnes - 60),
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-verrou::regleRestes.ageMax / 1000 - 60),
                               QFileDevice::FileModificationTime));
     }
     fichiers::nettoyerRestes(d);
@@ -331,10 +337,11 @@ void TestFichiers::nettoyerRestes()
 
 void TestFichiers::systemesDeFichiers_data()
 {
-    // What a file system lacks, played through the save's seams: the call
-    // that fails (fchmod, fsync of the file, fsync of the folder, none) and
-    // its error; whether /proc is there. The save goes through where the
-    // file system merely lacks the operation, and fails on a disk error.
+    // What a file system lacks, played through the system layer: the call
+    // that fails (setting the rights, the sync of the file, of the folder,
+    // none) and its error; whether a temporary file can be made without a
+    // name (Linux with /proc mounted). The save goes through where the file
+    // system merely lacks the operation, and fails on a disk error.
     QTest::addColumn<QString>("appel");
     QTest::addColumn<int>("erreur");
     QTest::addColumn<bool>("proc");
@@ -363,30 +370,22 @@ void TestFichiers::systemesDeFichiers()
     const QByteArray ancien = "*_*\r\n3\r\nTes résultats :\r\n";
     const QByteArray nouveau = ancien + "Niveau 3 : 12 points.\r\n";
     ecrireFichier(chemin, ancien);
-    const auto synchroniser = fichiers::synchroniser;
-    const auto changerDroits = fichiers::changerDroits;
-    auto dossier = [](int fd) {
-        struct stat etat {};
-        return ::fstat(fd, &etat) == 0 && S_ISDIR(etat.st_mode);
-    };
+    SystemeEssai essai;
+    const std::error_code panne(erreur, std::generic_category());
     if (appel == QLatin1String("droits"))
-        fichiers::changerDroits = [&](int, mode_t) { return errno = erreur, -1; };
-    fichiers::synchroniser = [&](int fd) {
-        if ((appel == QLatin1String("fichier") && !dossier(fd)) || (appel == QLatin1String("dossier") && dossier(fd)))
-            return errno = erreur, -1;
-        return synchroniser(fd);
-    };
+        essai.droits = [&](systeme::Descripteur, int) { return panne; };
+    if (appel == QLatin1String("fichier"))
+        essai.synchronisation = [&](systeme::Descripteur) { return panne; };
+    if (appel == QLatin1String("dossier"))
+        essai.synchronisationDossier = [&](const QByteArray &) { return panne; };
     if (!proc)
-        fichiers::racineProc = QFile::encodeName(tmp.path() + QStringLiteral("/pas-de-proc"));
+        essai.sansNom = false;
     QString leve;
     try {
         fichiers::enregistrerAtomique(chemin, nouveau);
     } catch (const toolkit::Erreur &e) {
         leve = e.texte();
     }
-    fichiers::synchroniser = synchroniser;
-    fichiers::changerDroits = changerDroits;
-    fichiers::racineProc = "/proc";
     if (message.isEmpty()) {
         QVERIFY2(leve.isEmpty(), qPrintable(leve));
         QCOMPARE(lireTout(chemin), nouveau);
@@ -410,10 +409,11 @@ void TestFichiers::creerExclusif()
     QCOMPARE(lireTout(chemin), nouveau);
     const QByteArray autre = "*_*\r\n4\r\nTes résultats :\r\nNiveau 3 : 25 points.\r\n";
     ecrireFichier(chemin, autre);
+    SystemeEssai essai;
     for (bool auDernierMoment : {false, true}) {
         const QString nom = tmp.path() + (auDernierMoment ? QStringLiteral("/Noé") : QStringLiteral("/Zoé"));
         if (auDernierMoment)
-            fichiers::auMilieuDeLEcriture = [&] { ecrireFichier(nom, autre); };
+            essai.auMilieu = [&] { ecrireFichier(nom, autre); };
         bool refuse = false;
         try {
             fichiers::creerExclusif(nom, nouveau);
@@ -421,7 +421,7 @@ void TestFichiers::creerExclusif()
             refuse = true;
             QVERIFY2(e.texte().contains(QStringLiteral("déjà inscrit")), qPrintable(e.texte()));
         }
-        fichiers::auMilieuDeLEcriture = nullptr;
+        essai.auMilieu = nullptr;
         QVERIFY(refuse);
         QCOMPARE(lireTout(nom), autre);
     }
@@ -436,13 +436,13 @@ void TestFichiers::renommageRepete()
     QTemporaryDir tmp;
     const QString chemin = tmp.path() + QStringLiteral("/Zoé");
     ecrireFichier(chemin, "*_*\r\n3\r\nTes résultats :\r\n");
-    const auto renommer = fichiers::renommer;
+    SystemeEssai essai;
     int repetes = 0;
-    fichiers::renommer = [&](const char *source, const char *cible) {
-        if (renommer(source, cible) != 0)
-            return -1;
+    essai.renommage = [&](const QByteArray &source, const QByteArray &cible) {
+        if (const std::error_code e = essai.systeme::Systeme::renommer(source, cible))
+            return e;
         ++repetes;
-        return errno = ENOENT, -1;
+        return std::make_error_code(std::errc::no_such_file_or_directory);
     };
     QString leve;
     for (int points : {12, 7}) {
@@ -458,11 +458,112 @@ void TestFichiers::renommageRepete()
             leve = erreur.texte();
         }
     }
-    fichiers::renommer = renommer;
+    essai.renommage = nullptr;
     QVERIFY2(leve.isEmpty(), qPrintable(leve));
     QCOMPARE(repetes, 2);
     QCOMPARE(lireTout(chemin), crlf({"*_*", "3", "Tes résultats :", "Niveau 3 : 12 points.", "Niveau 3 : 7 points."}));
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
+}
+
+namespace {
+
+// A process of this computer that has ended.
+qint64 processusFini()
+{
+    const pid_t fini = ::fork();
+    if (fini == 0)
+        ::_exit(0);
+    ::waitpid(fini, nullptr, 0);
+    return fini;
+}
+
+} // namespace
+
+void TestFichiers::regleDesVerrous_data()
+{
+    // The one rule of every lock and leftover: its owner gone on this
+    // computer, or older (or dated further ahead) than the use's limit.
+    QTest::addColumn<QString>("proprietaire"); // "fini", "vivant" (this computer), "ailleurs", "aucun"
+    QTest::addColumn<qint64>("age");           // ms
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<bool>("abandonne");
+    // clang-format off
+    QTest::addRow("processus fini ici, tout récent") << "fini" << qint64(0) << "journal" << true;
+    QTest::addRow("processus vivant ici, récent") << "vivant" << qint64(9'000) << "journal" << false;
+    QTest::addRow("processus vivant ici, trop vieux") << "vivant" << qint64(10'001) << "journal" << true;
+    QTest::addRow("autre ordinateur, récent") << "ailleurs" << qint64(9'000) << "journal" << false;
+    QTest::addRow("autre ordinateur, trop vieux") << "ailleurs" << qint64(10'001) << "journal" << true;
+    QTest::addRow("journal sans propriétaire, 2 s") << "aucun" << qint64(2'000) << "journal" << true;
+    QTest::addRow("enregistrement sans propriétaire, 2 s") << "aucun" << qint64(2'000) << "enregistrement" << false;
+    QTest::addRow("enregistrement, 19 s") << "ailleurs" << qint64(19'000) << "enregistrement" << false;
+    QTest::addRow("enregistrement, 21 s") << "ailleurs" << qint64(21'000) << "enregistrement" << true;
+    QTest::addRow("daté 19 s dans l'avenir") << "ailleurs" << qint64(-19'000) << "enregistrement" << false;
+    QTest::addRow("daté 21 s dans l'avenir") << "ailleurs" << qint64(-21'000) << "enregistrement" << true;
+    QTest::addRow("reste d'une heure moins une seconde") << "ailleurs" << qint64(3'599'000) << "restes" << false;
+    QTest::addRow("reste d'une heure et une seconde") << "ailleurs" << qint64(3'601'000) << "restes" << true;
+    QTest::addRow("reste d'un processus fini") << "fini" << qint64(1'000) << "restes" << true;
+    // clang-format on
+}
+
+void TestFichiers::regleDesVerrous()
+{
+    QFETCH(QString, proprietaire);
+    QFETCH(qint64, age);
+    QFETCH(QString, usage);
+    QFETCH(bool, abandonne);
+    const QByteArray ici = systeme::systeme().hote();
+    std::optional<verrou::Proprietaire> p;
+    if (proprietaire == QLatin1String("fini"))
+        p = verrou::Proprietaire{ici, processusFini()};
+    else if (proprietaire == QLatin1String("vivant"))
+        p = verrou::Proprietaire{ici, QCoreApplication::applicationPid()};
+    else if (proprietaire == QLatin1String("ailleurs"))
+        p = verrou::Proprietaire{ici + "-ailleurs", processusFini()};
+    const verrou::Regle regle = usage == QLatin1String("journal")          ? verrou::regleJournal
+                                : usage == QLatin1String("enregistrement") ? verrou::regleEnregistrement
+                                                                           : verrou::regleRestes;
+    QCOMPARE(verrou::abandonne(p, age, regle), abandonne);
+
+    // Where the owner is read: a lock's content, older versions' included,
+    // and a leftover's name, whose computer's name may hold dashes.
+    const auto memes = [](const std::optional<verrou::Proprietaire> &a, const verrou::Proprietaire &b) {
+        return a && a->hote == b.hote && a->pid == b.pid;
+    };
+    QVERIFY(memes(verrou::proprietaireDuContenu("pc-2 417 1765000000 99\n"), {"pc-2", 417}));
+    QVERIFY(memes(verrou::proprietaireDuContenu("pc-2 417\n"), {"pc-2", 417}));
+    QVERIFY(!verrou::proprietaireDuContenu("pc-2"));
+    QVERIFY(!verrou::proprietaireDuContenu("pc-2 x"));
+    QVERIFY(memes(verrou::proprietaireDuNom(u"enregistrement-pc-salle-3-417-Qw3rTy", u"enregistrement-"),
+                  {"pc-salle-3", 417}));
+    QVERIFY(!verrou::proprietaireDuNom(u"enregistrement-Qw3rTy", u"enregistrement-"));
+    QVERIFY(!verrou::proprietaireDuNom(u"reprise-pc-417-", u"reprise-"));
+}
+
+void TestFichiers::verrouRepris()
+{
+    // A class folder's lock left by another computer: waited for while
+    // younger than its rule's limit, then taken over (after its grace), on
+    // a clock that the waits move on. The lock holds "HOST PID TIME TOKEN"
+    // and is gone once released.
+    QTemporaryDir tmp;
+    const QString fichier = tmp.filePath(QStringLiteral("verrou"));
+    const QByteArray autre = "ailleurs 12 1765000000 42\n";
+    ecrireFichier(fichier, autre);
+    SystemeEssai essai;
+    essai.horloge = QFileInfo(fichier).lastModified().toMSecsSinceEpoch();
+    {
+        const verrou::Verrou v(fichier, verrou::attenteEnregistrement);
+        QVERIFY(v.tenu());
+        QVERIFY2(essai.attendu > verrou::regleEnregistrement.ageMax + verrou::attenteEnregistrement.grace
+                     && essai.attendu < verrou::attenteEnregistrement.max,
+                 qPrintable(QString::number(essai.attendu)));
+        const QList<QByteArray> champs = lireTout(fichier).trimmed().split(' ');
+        QCOMPARE(champs.size(), 4);
+        QCOMPARE(champs[0], systeme::systeme().hote());
+        QCOMPARE(champs[1].toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(champs[2].toLongLong(), (*essai.horloge - essai.attendu) / 1000);
+    }
+    QCOMPARE(entrees(tmp.path()), QStringList{});
 }
 
 void TestFichiers::nomDeFichierSur_data()
@@ -563,35 +664,50 @@ void TestFichiers::refusInscription()
     QCOMPARE(noms::refusInscription(nom, existe, inscrits), refus);
 }
 
-void TestFichiers::trierNoms_data()
+void TestFichiers::trierEleves_data()
 {
+    // The file names as the folder gives them, and the list's order: the
+    // one sort of the welcome screen and the class overview.
     // clang-format off
-    QTest::addColumn<QStringList>("entree");
-    QTest::addColumn<QStringList>("attendu");
+    QTest::addColumn<QByteArrayList>("entree");
+    QTest::addColumn<QByteArrayList>("attendu");
     QTest::addRow("casse et accents repliés, puis octets")
-        << QStringList{"zoé", "Ève", "Zoe", "emile", "Bob", "Émile", "bob", "Ada", "Zoë"}
-        << QStringList{"Ada", "Bob", "bob", "emile", "Émile", "Ève", "Zoe", "Zoë", "zoé"};
-    QTest::addRow("préfixe avant suite") << QStringList{"Léa Martin", "Lea", "Léa", "lea"}
-                                          << QStringList{"Lea", "Léa", "lea", "Léa Martin"};
-    QTest::addRow("extensions et points") << QStringList{"notes.txt", ".cache", "Noé", "Nathan"}
-                                           << QStringList{".cache", "Nathan", "Noé", "notes.txt"};
+        << QByteArrayList{"zoé", "Ève", "Zoe", "emile", "Bob", "Émile", "bob", "Ada", "Zoë"}
+        << QByteArrayList{"Ada", "Bob", "bob", "emile", "Émile", "Ève", "Zoe", "Zoë", "zoé"};
+    QTest::addRow("préfixe avant suite") << QByteArrayList{"Léa Martin", "Lea", "Léa", "lea"}
+                                          << QByteArrayList{"Lea", "Léa", "lea", "Léa Martin"};
+    QTest::addRow("extensions et points") << QByteArrayList{"notes.txt", ".cache", "Noé", "Nathan"}
+                                           << QByteArrayList{".cache", "Nathan", "Noé", "notes.txt"};
     // "é" typed precomposed or as "e" and a combining accent: same letters,
     // still a total order.
-    QTest::addRow("formes de l'accent") << QStringList{"Le\u0301a", "L\u00e9a", "Lea"}
-                                         << QStringList{"Lea", "Le\u0301a", "L\u00e9a"};
+    QTest::addRow("formes de l'accent") << QByteArrayList{"Le\u0301a", "L\u00e9a", "Lea"}
+                                         << QByteArrayList{"Lea", "Le\u0301a", "L\u00e9a"};
+    // Names of an old archive in Latin-1 both show as "L?a": their bytes
+    // still order them, after the UTF-8 names they fold after.
+    QTest::addRow("noms pas en UTF-8") << QByteArrayList{"L\xe9" "a", "Léa", "L\xe8" "a", "Lea"}
+                                        << QByteArrayList{"Lea", "Léa", "L\xe8" "a", "L\xe9" "a"};
     // clang-format on
 }
 
-void TestFichiers::trierNoms()
+void TestFichiers::trierEleves()
 {
-    QFETCH(QStringList, entree);
-    QFETCH(QStringList, attendu);
-    noms::trierNoms(entree);
-    QCOMPARE(entree, attendu);
+    QFETCH(QByteArrayList, entree);
+    QFETCH(QByteArrayList, attendu);
+    const auto octets = [](const QList<noms::FichierEleve> &eleves) {
+        QByteArrayList liste;
+        for (const noms::FichierEleve &f : eleves)
+            liste << f.octets;
+        return liste;
+    };
+    const QList<noms::FichierEleve> eleves = noms::fichiersEleves(entree);
+    QCOMPARE(octets(eleves), attendu);
     // The order does not depend on where the names started.
-    std::reverse(attendu.begin(), attendu.end());
-    noms::trierNoms(attendu);
-    QCOMPARE(attendu, entree);
+    std::reverse(entree.begin(), entree.end());
+    QCOMPARE(octets(noms::fichiersEleves(entree)), attendu);
+    // And a list the program already holds sorts the same.
+    QList<noms::FichierEleve> encore(eleves.rbegin(), eleves.rend());
+    noms::trierEleves(encore);
+    QCOMPARE(octets(encore), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

@@ -2,14 +2,19 @@
 // The answer journal: its lines written and read back, the lines that are
 // no answer left aside, an append that a full disk or a kill cuts short,
 // two programs appending for one pupil, and the journal kept under its size.
-#include "system/fichiers.h"
+// The append and its lock go through the system layer's interfaces
+// (system/journalfichier.h, system/systeme.h): a full disk and the lock's
+// waits are played there, so these tests run the same on every system.
 #include "rules/players/journal.h"
+#include "system/journalfichier.h"
+#include "system/verrou.h"
+#include "tests/outils/systeme_essai.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,10 +71,6 @@ void toutesEntieres(const QByteArray &contenu)
 class TestJournal : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        fichiers::ecrireSurLeDisque = [](int fd, const char *o, size_t t) { return ::write(fd, o, t); };
-    }
     void ligne();
     void lignesRefusees_data();
     void lignesRefusees();
@@ -158,14 +159,17 @@ void TestJournal::disquePlein()
     const QString chemin = tmp.filePath(QStringLiteral("Léa.journal"));
     QVERIFY(journal::ajouter(chemin, exemple(1)));
     // The disk takes half the line, then nothing.
-    fichiers::ecrireSurLeDisque = [](int fd, const char *o, size_t t) { return ::write(fd, o, t / 2); };
+    SystemeEssai essai;
+    essai.ecriture = [&](systeme::Descripteur f, const char *o, qint64 t, std::error_code &e) {
+        return essai.systeme::Systeme::ecrire(f, o, t / 2, e);
+    };
     QVERIFY(!journal::ajouter(chemin, exemple(2)));
-    fichiers::ecrireSurLeDisque = [](int, const char *, size_t) -> ssize_t {
-        errno = ENOSPC;
+    essai.ecriture = [](systeme::Descripteur, const char *, qint64, std::error_code &e) -> qint64 {
+        e = std::make_error_code(std::errc::no_space_on_device);
         return -1;
     };
     QVERIFY(!journal::ajouter(chemin, exemple(3)));
-    cleanup();
+    essai.ecriture = nullptr;
     // Room again: the lost lines stay lost, nothing else is.
     QVERIFY(journal::ajouter(chemin, exemple(4)));
     // The half line is gone, not kept as a line of its own.
@@ -202,23 +206,48 @@ void TestJournal::taillBornee()
 
 void TestJournal::verrous()
 {
+    // The journal's lock (system/verrou.h) on a clock that its waits move
+    // on at once.
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("Léa.journal"));
-    const QString verrou = chemin + QStringLiteral(".verrou");
-    // Left by a program of this computer that is gone: taken over at once.
+    const QString verrou = chemin + QString::fromUtf16(journal::extensionVerrou);
+    const QByteArray ici = systeme::systeme().hote();
+    SystemeEssai essai;
+    const auto horlogeAuVerrou = [&] {
+        essai.horloge = QFileInfo(verrou).lastModified().toMSecsSinceEpoch();
+        essai.attendu = 0;
+    };
+    // Left by a program of this computer that is gone, in the form older
+    // versions wrote: taken over at once.
     QProcess mort;
     mort.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
     QVERIFY(mort.waitForFinished());
     const QByteArray pidMort = mort.readAllStandardOutput().trimmed();
     QVERIFY(!pidMort.isEmpty());
-    ecrire(verrou, QSysInfo::machineHostName().toUtf8() + ' ' + pidMort + '\n');
+    ecrire(verrou, ici + ' ' + pidMort + '\n');
+    horlogeAuVerrou();
     QVERIFY(journal::ajouter(chemin, exemple(1)));
+    QCOMPARE(essai.attendu, 0);
     QVERIFY(!QFile::exists(verrou));
-    // Held by a living program: the line waits, then gives up rather than
-    // write beside a rewrite.
-    ecrire(verrou, QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(qint64(::getpid())) + '\n');
+    // Held by a living program: the line waits its five seconds, then gives
+    // up rather than write beside a rewrite; the lock stays.
+    const QByteArray vivant = ici + ' ' + QByteArray::number(QCoreApplication::applicationPid()) + " 1765000000 7\n";
+    ecrire(verrou, vivant);
+    horlogeAuVerrou();
     QVERIFY(!journal::ajouter(chemin, exemple(2)));
+    QVERIFY2(essai.attendu >= verrou::attenteJournal.max && essai.attendu < verrou::regleJournal.ageMax,
+             qPrintable(QString::number(essai.attendu)));
+    QCOMPARE(lire(verrou), vivant);
     QCOMPARE(journal::lire(lire(chemin)).size(), 1);
+    // Left empty by a kill between its creation and its content: taken over
+    // after a second.
+    ecrire(verrou, QByteArray());
+    horlogeAuVerrou();
+    QVERIFY(journal::ajouter(chemin, exemple(3)));
+    QVERIFY2(essai.attendu > verrou::regleJournal.ageMaxSansProprietaire && essai.attendu < 2000,
+             qPrintable(QString::number(essai.attendu)));
+    QVERIFY(!QFile::exists(verrou));
+    QCOMPARE(journal::lire(lire(chemin)).size(), 2);
 }
 
 void TestJournal::coupures()

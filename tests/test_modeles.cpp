@@ -179,7 +179,7 @@ void TestModeles::partieComplete()
     p.preparer(9);
     QCOMPARE(p.borneMax, 59);
     QCOMPARE(p.tick, 1237);
-    p.commencer(QStringLiteral("Léa"), 9);
+    p.commencer(QStringLiteral("Léa"), 9, Rythme::Normal, QDateTime());
 
     int hasard = 0;
     const auto auHasard = [&hasard](int n) { return hasard++ % n; };
@@ -221,7 +221,7 @@ void TestModeles::partieComplete()
 
     // The next game starts afresh but keeps the draw's memory.
     const Memoire avant = p.memoire;
-    p.commencer(QStringLiteral("Léa"), 10);
+    p.commencer(QStringLiteral("Léa"), 10, Rythme::Normal, QDateTime());
     QCOMPARE(p.points, 0);
     QCOMPARE(p.tempsEcoule, 0);
     QCOMPARE(p.couleur, couleurDeDepart);

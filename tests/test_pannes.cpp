@@ -9,6 +9,7 @@
 #include "tests/outils/contenus.h"
 #include "tests/outils_eleves.h"
 #include "rules/erreur.h"
+#include "system/classe.h"
 
 #include <QFile>
 #include <QProcess>

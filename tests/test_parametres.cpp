@@ -9,6 +9,7 @@
 #include "rules/players/etablissement.h"
 #include "rules/players/fichierresultats.h"
 #include "rules/players/parametres.h"
+#include "system/classe.h"
 
 #include <QDir>
 #include <QFile>

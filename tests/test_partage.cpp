@@ -10,6 +10,7 @@
 #include "rules/players/noms.h"
 #include "system/partage.h"
 #include "tests/outils_eleves.h"
+#include "system/classe.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -84,18 +84,18 @@ void partieAda(Banc &b, int points)
     finir(b);
 }
 
-void disquePlein()
+void disquePlein(Banc &b)
 {
-    fichiers::auMilieuDeLEcriture = [] { throw toolkit::Erreur(QStringLiteral("Le disque est plein.")); };
+    b.essai.auMilieu = [] { throw toolkit::Erreur(QStringLiteral("Le disque est plein.")); };
 }
 
 // A game of Ada's whose end-of-game save fails.
 void partieAdaSansEnregistrement(Banc &b, int points)
 {
     commencerAda(b, points);
-    disquePlein();
+    disquePlein(b);
     finir(b);
-    fichiers::auMilieuDeLEcriture = nullptr;
+    b.essai.auMilieu = nullptr;
     // The message names the pupil whose game waits, and why.
     QCOMPARE(b.boites.erreurs, QStringList{"Les résultats de Ada n'ont pas pu être enregistrés. Le disque est plein."});
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))), ada("3"));
@@ -108,7 +108,6 @@ Q_DECLARE_METATYPE(Chemin)
 class TestParties : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { fichiers::auMilieuDeLEcriture = nullptr; }
     void chemins_data();
     void chemins();
     void clavierAvantToutClic();
@@ -272,9 +271,9 @@ void TestParties::chemins_data()
                                                              << 4;
     QTest::addRow("3. Enregistrement échoué, puis deux fermetures") << Chemin([](Banc &b) {
         partieAdaSansEnregistrement(b, 21);
-        disquePlein();
+        disquePlein(b);
         QVERIFY(!b->close());
-        fichiers::auMilieuDeLEcriture = nullptr;
+        b.essai.auMilieu = nullptr;
         QVERIFY(b->close());
     }) << ada("4", {"Niveau 3 : 21 points."}) << bob << adaTitre4 << 4;
     QTest::addRow("3. Choisir un joueur puis Jouer après une partie passée") << Chemin([](Banc &b) {

@@ -50,7 +50,6 @@ void finirLaPartie(Banc &b)
 class TestResultats : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void chargerPuisEnregistrer_data();
     void chargerPuisEnregistrer();
     void niveauxHorsTable_data();
@@ -68,8 +67,6 @@ private slots:
     void echecEnregistrement();
     void panneAuMilieu();
 };
-
-void TestResultats::cleanup() { fichiers::auMilieuDeLEcriture = nullptr; }
 
 void TestResultats::chargerPuisEnregistrer_data()
 {
@@ -390,7 +387,7 @@ void TestResultats::echecEnregistrement()
         QVERIFY(QFile::remove(fichier));
         QVERIFY(QDir().mkdir(fichier));
     } else if (panne == QLatin1String("crochet")) {
-        fichiers::auMilieuDeLEcriture = [] { throw toolkit::Erreur(QStringLiteral("Le disque est plein.")); };
+        b.essai.auMilieu = [] { throw toolkit::Erreur(QStringLiteral("Le disque est plein.")); };
     } else {
         QVERIFY(
             QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
@@ -432,7 +429,7 @@ void TestResultats::echecEnregistrement()
              (panne == QLatin1String("dossier") ? QStringList{} : QStringList{"Zoé"}));
 
     // Once the cause is gone, the next save event records the game.
-    fichiers::auMilieuDeLEcriture = nullptr;
+    b.essai.auMilieu = nullptr;
     if (panne == QLatin1String("dossier"))
         QVERIFY(QDir().rmdir(fichier));
     QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -461,7 +458,7 @@ void TestResultats::panneAuMilieu()
         commencerPartie(b);
         const auto attendu = contenuDe(b.dossier());
         int appels = 0;
-        fichiers::auMilieuDeLEcriture = [&] {
+        b.essai.auMilieu = [&] {
             ++appels;
             surLeDisque = contenuDe(b.dossier());
             // The save's working folder, a folder, and the lock in it are
@@ -476,7 +473,6 @@ void TestResultats::panneAuMilieu()
         QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
                  crlf(QStringList{"*_*", "4"} + historique + QStringList{"Niveau 3 : 21 points."}));
     }
-    fichiers::auMilieuDeLEcriture = nullptr;
 
     Banc apres([&] {
         for (auto it = surLeDisque.cbegin(); it != surLeDisque.cend(); ++it) {

@@ -238,7 +238,7 @@ void TestSon::jouerJusquAuBout()
 
     Ecoute ecoute;
     QVERIFY2(ecoute.enMarche(), "the monitor of the test sink does not record");
-    const auto lecteur = media::creerLecteurPulse();
+    const auto lecteur = media::creerLecteurSysteme();
     QElapsedTimer chrono;
     chrono.start();
     lecteur->jouer(wav);
@@ -336,7 +336,7 @@ void TestSon::lectureDuFichier()
     QVERIFY2(ecoute.enMarche(), "the monitor of the test sink does not record");
     QElapsedTimer chrono;
     chrono.start();
-    media::creerLecteurPulse()->jouer(wav);
+    media::creerLecteurSysteme()->jouer(wav);
     const qint64 ecouleMs = chrono.elapsed();
     const int crete = ecoute.crete();
     if (entendu) {
@@ -404,7 +404,7 @@ void TestSon::sansServeur()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^pas de serveur de son")));
     QElapsedTimer chrono;
     chrono.start();
-    media::creerLecteurPulse()->jouer(son("bien"));
+    media::creerLecteurSysteme()->jouer(son("bien"));
     QLoggingCategory::setFilterRules(QString());
     // Only that it came back, not how fast: the bound is far above a refused
     // connection and far below a sound played or a hung connection.
@@ -417,7 +417,7 @@ void TestSon::sansServeur()
 // anew would delay every spoken reply by the handshake with the server.
 void TestSon::connexionGardee()
 {
-    const auto lecteur = media::creerLecteurPulse();
+    const auto lecteur = media::creerLecteurSysteme();
     const QStringList avant = clientsTavelune();
     lecteur->jouer(son("bien"));
     const QStringList apres1 = clientsTavelune();
@@ -435,7 +435,7 @@ void TestSon::serveurRedemarre()
     Environnement env;
     env.poser("PULSE_SERVER", serveur.adresse());
     QVERIFY2(serveur.demarrer(), "the private sound server did not start");
-    const auto lecteur = media::creerLecteurPulse();
+    const auto lecteur = media::creerLecteurSysteme();
     const QByteArray bien = son("bien");
     {
         Ecoute ecoute;

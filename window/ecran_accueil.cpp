@@ -7,6 +7,8 @@
 #include "system/fichiers.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
+#include "rules/erreur.h"
+#include "system/classe.h"
 
 #include <QComboBox>
 #include <QDir>

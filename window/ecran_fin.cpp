@@ -4,6 +4,8 @@
 // on the same screens with no clock and no score, then comes back.
 #include "rules/players/noms.h"
 #include "window/tform1.h"
+#include "system/journalfichier.h"
+#include "window/toolkit/liaison.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,16 +3,17 @@
 // first, and a game kept aside in the working folder is written into its
 // pupil's file at the next start that can.
 #include "rules/erreur.h"
-#include "rules/players/noms.h"
 #include "rules/players/attente.h"
+#include "rules/players/noms.h"
 #include "rules/players/parametres.h"
 #include "system/fichiers.h"
 #include "system/partage.h"
+#include "system/systeme.h"
+#include "system/verrou.h"
 #include "window/textes.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -36,11 +37,8 @@ QString enumerer(const QStringList &noms)
 // A file taken over by a copy that is no longer running, or long ago.
 bool repriseAbandonnee(const QFileInfo &info)
 {
-    const QStringList parties = info.fileName().mid(prefixeReprise.size()).split(QLatin1Char('-'));
-    if (parties.size() >= 3 && parties[0].toLatin1() == fichiers::hote()
-        && !fichiers::processusVivant(parties[1].toLongLong()))
-        return true;
-    return info.lastModified().secsTo(QDateTime::currentDateTime()) > fichiers::ageRestesAbandonnes;
+    return verrou::fichierAbandonne(info.filePath(), verrou::proprietaireDuNom(info.fileName(), prefixeReprise),
+                                    verrou::regleRestes);
 }
 
 } // namespace
@@ -72,8 +70,8 @@ void TForm1::reprendreAttente()
     const QDir travail(dossierDeTravail(dossiers.eleves));
     // Each kept file is first taken by one copy, renamed to its name: two
     // copies starting at once never write the same game twice.
-    const QString miens = prefixeReprise + QString::fromLatin1(fichiers::hote()) + QLatin1Char('-')
-                          + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+    const QString miens = prefixeReprise + QString::fromLatin1(systeme::systeme().hote()) + QLatin1Char('-')
+                          + QString::number(systeme::systeme().processus()) + QLatin1Char('-');
     QStringList pris;
     const auto restes = travail.entryInfoList({prefixeAttente + QLatin1Char('*'), prefixeReprise + QLatin1Char('*')},
                                               QDir::Files | QDir::Hidden);

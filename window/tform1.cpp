@@ -505,7 +505,7 @@ void TForm1::CommenceImgClick()
 {
     monterEnHaut();
     CommenceImg->hide();
-    partie.commencer(eleve.nom, eleve.niveau, rythmeEnVigueur());
+    partie.commencer(eleve.nom, eleve.niveau, rythmeEnVigueur(), QDateTime::currentDateTime());
     reinitialiser();
     if (rythmeChronometre(partie.rythme)) {
         Timer2->regler(partie.intervalle());

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The class overview as data: each pupil's results file read (for reading
-// only, as far as the format can go, with bounded memory) and summed up. No
+// The class overview as data: each pupil's results file taken apart (as far
+// as the format can go, with bounded memory) and summed up. The files are
+// read by the system layer (system/classe.h), which gives the bytes here. No
 // widget and no drawing here, so the rules run in a test with no window.
 #include "rules/bilan/erreursfrequentes.h"
 #include "rules/exercises/niveaux.h"
 #include "rules/exercises/rythme.h"
+#include "rules/players/fichierresultats.h"
 #include "rules/players/noms.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -86,16 +89,44 @@ struct Fiche {
 // screen takes it apart when it loads a pupil.
 Fiche analyserFichier(const QString &nom, const QByteArray &contenu);
 
-// Reads one pupil's file in `dossier` for reading only, taking what it holds
-// when opened: a file that grows meanwhile is read up to its size then. It
-// never waits: a pipe or a device put in the file's place is no pupil's.
-Fiche lireFiche(const QString &dossier, const noms::FichierEleve &fichier);
-Fiche lireFiche(const QString &dossier, const QString &nom);
+// Takes a pupil's file apart a piece at a time, as it is read: line 1 is
+// ignored, line 2 gives the level, the others the games. Holds one line at
+// most, whatever the size of the file.
+class Analyse {
+public:
+    explicit Analyse(Fiche &fiche);
+    Analyse(const Analyse &) = delete;
+    Analyse &operator=(const Analyse &) = delete;
+    void ajouter(QByteArrayView morceau);
+    // The whole file was given: the row says what it lacks.
+    void finir();
+
+private:
+    void ligne(QByteArrayView octets, bool coupee);
+
+    Fiche &fiche_;
+    resultats::Decoupeur decoupeur_;
+    qsizetype numero_ = 0;
+    qint64 octets_ = 0;
+};
+
+// Why a pupil's file was not read, as the system layer found it.
+enum class RaisonIllisible {
+    Disparu,      // gone between the listing and the reading
+    Lien,         // a symbolic link, never followed
+    Refuse,       // no right to read it
+    PasOrdinaire, // a pipe, a folder or a device put in its place
+    TropGros,     // over tailleMaxFichierEleve (`taille` bytes)
+    Erreur,       // any other failure, the system's error number `erreur`
+};
+// The row of a file that was not read, with the French sentence that says
+// why.
+Fiche illisible(Fiche fiche, RaisonIllisible raison, qint64 taille = 0, int erreur = 0);
 
 struct Bilan {
     QString dossier;                              // the data folder, as an absolute path
     bool dossierAbsent = false;                   // the folder does not exist (any more)
-    QDateTime date;                               // when it was read
+    QDateTime date;                               // when it was read (given by the reader)
     QList<Fiche> eleves;                          // in the order of the welcome screen
     std::array<int, niveauxAffiches> parNiveau{}; // readable pupils at each level 1..24
     int toutReussi = 0;                           // readable pupils who passed every level
@@ -108,11 +139,9 @@ struct Bilan {
     void ajouter(Fiche fiche);
 };
 
-// Reads every pupil of the data folder, as listed on the welcome screen.
 // `progres`, when given, is told after each pupil how many are read of how
 // many, from the thread that reads; it returns false to stop (the rows read
 // so far are kept).
 using Progres = std::function<bool(qsizetype lus, qsizetype total)>;
-Bilan lireBilan(const QString &dossier, const Progres &progres = {});
 
 } // namespace bilan

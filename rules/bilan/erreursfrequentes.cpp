@@ -3,8 +3,6 @@
 #include "rules/libelles.h"
 #include "rules/players/format.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -100,21 +98,6 @@ ErreursClasse compterClasse(const QList<ErreursEleve> &eleves)
     classe.erreurs = trier(erreurs, false);
     classe.manques = trier(manques, true);
     return classe;
-}
-
-ErreursClasse lireErreurs(const QString &dossierEleves, const QStringList &noms)
-{
-    const QDir param(QDir(dossierEleves).filePath(QString::fromUtf16(format::dossierParametres)));
-    QList<ErreursEleve> eleves;
-    for (const QString &nom : noms) {
-        QFile f(param.filePath(nom + QString::fromUtf16(journal::extension)));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        // What it holds now; a line being appended waits for the next
-        // overview.
-        eleves.append(compterEleve(nom, journal::lire(f.read(f.size()))));
-    }
-    return compterClasse(eleves);
 }
 
 QString texteDesComptes(const QList<Compte> &comptes, qsizetype max)

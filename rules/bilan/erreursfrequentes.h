@@ -3,7 +3,8 @@
 // The errors of the class, from the pupils' answer journals: for each
 // pupil the errors that come back most often over the last games, and for
 // the class the most frequent errors and the numbers most often missed.
-// Read for reading only, like the results files. No widget here.
+// The journals are read by the system layer (system/classe.h). No widget
+// here.
 #include "rules/players/journal.h"
 
 #include <QByteArray>
@@ -44,9 +45,6 @@ struct ErreursClasse {
 ErreursEleve compterEleve(const QString &nom, const QList<journal::Ligne> &lignes, int parties = partiesRegardees);
 // The class's counts: the sums of its pupils'.
 ErreursClasse compterClasse(const QList<ErreursEleve> &eleves);
-// Reads the journals of `noms` in the parameters folder of `dossierEleves`;
-// a pupil without one has no row.
-ErreursClasse lireErreurs(const QString &dossierEleves, const QStringList &noms);
 
 // "le zéro des dizaines oublié (3), une boule de trop aux unités (1)": at
 // most `max` of them, as given.

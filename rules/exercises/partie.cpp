@@ -22,13 +22,13 @@ void Partie::apprendre()
     finirRevue();
 }
 
-void Partie::commencer(const QString &eleveQuiJoue, int niveauJoue, Rythme rythmeJoue)
+void Partie::commencer(const QString &eleveQuiJoue, int niveauJoue, Rythme rythmeJoue, const QDateTime &quand)
 {
     enCours = true;
     eleve = eleveQuiJoue;
     niveau = niveauJoue;
     rythme = rythmeJoue;
-    debut = QDateTime::currentDateTime();
+    debut = quand;
     points = 0;
     tempsEcoule = 0;
     couleur = couleurDeDepart;

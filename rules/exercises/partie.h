@@ -28,8 +28,9 @@ public:
     void apprendre();
 
     // The click on the start picture: a game for `eleve` at `niveau` begins,
-    // at `rythme`, with no points and no time elapsed.
-    void commencer(const QString &eleve, int niveau, Rythme rythme = Rythme::Normal);
+    // at `rythme`, with no points and no time elapsed; `quand` is the time
+    // of the click, read by the window.
+    void commencer(const QString &eleve, int niveau, Rythme rythme, const QDateTime &quand);
     // The next number, drawn from the row's range, never one of the last
     // three (in a review: the next number missed), with what the kind shows
     // of it; the misses start again.

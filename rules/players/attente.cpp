@@ -2,7 +2,7 @@
 #include "rules/players/attente.h"
 #include "rules/players/noms.h"
 #include "rules/players/parametres.h"
-#include "system/fichiers.h"
+#include "rules/players/lignes.h"
 
 #include <QStringList>
 

@@ -1,25 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/journal.h"
 
-#include "system/fichiers.h"
-#include "rules/erreur.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSysInfo>
-#include <QThread>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcJournal, "tavelune.journal")
 
 namespace journal {
 
@@ -48,73 +31,6 @@ QList<QByteArray> lignesEntieres(const QByteArray &contenu)
     }
     return lignes;
 }
-
-// The lock file beside a journal, held while a line is appended or the file
-// rewritten. Created exclusively (O_EXCL works on network shares too), it
-// holds its owner's computer and process, so a lock left by a program that
-// was killed is taken over at once on the same computer, and after
-// secondesAvantVerrouPerime elsewhere.
-class Verrou {
-public:
-    explicit Verrou(const QString &journal) : chemin_(QFile::encodeName(journal + QStringLiteral(".verrou")))
-    {
-        const QByteArray moi = QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(qint64(::getpid()));
-        // Five seconds: another program holds it for one line, or for one
-        // rewrite of a few hundred kilobytes.
-        for (int essai = 0; essai < 500; ++essai) {
-            const int fd = ::open(chemin_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (fd >= 0) {
-                const QByteArray contenu = moi + '\n';
-                const bool ecrit = ::write(fd, contenu.constData(), size_t(contenu.size())) == contenu.size();
-                ::close(fd);
-                tenu_ = true;
-                if (!ecrit)
-                    qCWarning(lcJournal) << "verrou sans propriétaire :" << chemin_;
-                return;
-            }
-            if (errno != EEXIST) {
-                qCWarning(lcJournal) << "verrou impossible :" << chemin_ << std::strerror(errno);
-                return;
-            }
-            if (perime())
-                ::unlink(chemin_.constData());
-            else
-                QThread::msleep(10);
-        }
-        qCWarning(lcJournal) << "verrou toujours pris :" << chemin_;
-    }
-    ~Verrou()
-    {
-        if (tenu_)
-            ::unlink(chemin_.constData());
-    }
-    Verrou(const Verrou &) = delete;
-    Verrou &operator=(const Verrou &) = delete;
-    bool tenu() const { return tenu_; }
-
-private:
-    bool perime() const
-    {
-        QFile f(QFile::decodeName(chemin_));
-        if (!f.open(QIODevice::ReadOnly))
-            return false; // gone meanwhile: the next try takes it
-        const QList<QByteArray> mots = f.readLine().trimmed().split(' ');
-        if (mots.size() == 2 && QString::fromUtf8(mots[0]) == QSysInfo::machineHostName()) {
-            bool nombre = false;
-            const qint64 pid = mots[1].toLongLong(&nombre);
-            if (nombre && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-                return true;
-        }
-        // A lock with no owner was left by a program killed between making
-        // it and writing in it, which takes a few microseconds.
-        const int limite = mots.size() == 2 ? secondesAvantVerrouPerime * 1000 : 1000;
-        const QDateTime quand = QFileInfo(f).lastModified();
-        return quand.isValid() && quand.msecsTo(QDateTime::currentDateTime()) > limite;
-    }
-
-    QByteArray chemin_;
-    bool tenu_ = false;
-};
 
 } // namespace
 
@@ -215,82 +131,6 @@ QByteArray raccourcir(const QByteArray &contenu, qint64 garder)
 QString chemin(const QString &dossierParam, const QString &nom)
 {
     return dossierParam + nom + QString::fromUtf16(extension);
-}
-
-namespace {
-// Where the file's last whole line ends (just after its '\n'), reading back
-// from `taille` a block at a time; 0 when no line ends.
-off_t finDeLaDerniereLigne(int fd, off_t taille)
-{
-    char bloc[4096];
-    off_t fin = taille;
-    while (fin > 0) {
-        const off_t debut = std::max<off_t>(0, fin - off_t(sizeof bloc));
-        const ssize_t lu = ::pread(fd, bloc, size_t(fin - debut), debut);
-        if (lu != fin - debut)
-            return taille; // unreadable: left as it is
-        for (ssize_t i = lu; i > 0; --i) {
-            if (bloc[i - 1] == '\n')
-                return debut + i;
-        }
-        fin = debut;
-    }
-    return 0;
-}
-} // namespace
-
-bool ajouter(const QString &chemin, const Ligne &ligne)
-{
-    // A file over the size limit (ulimit -f) would kill the program: the
-    // write fails instead, as on a full disk.
-    static const bool sansSignal = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)sansSignal;
-
-    const Verrou verrou(chemin);
-    if (!verrou.tenu())
-        return false;
-    const QByteArray nom = QFile::encodeName(chemin);
-    const int fd = ::open(nom.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        qCWarning(lcJournal) << "journal impossible à ouvrir :" << chemin << std::strerror(errno);
-        return false;
-    }
-    struct stat avant {};
-    QByteArray octets;
-    off_t taille = ::fstat(fd, &avant) == 0 ? avant.st_size : 0;
-    // A fragment that a crash or a full disk left after the last whole line
-    // is cut off: under the lock no other program is writing it.
-    if (const off_t entier = finDeLaDerniereLigne(fd, taille); entier < taille) {
-        if (::ftruncate(fd, entier) == 0)
-            taille = entier;
-        else
-            octets = "\r\n"; // cannot be cut: ended, and skipped by readers
-    }
-    if (taille == 0)
-        octets = entete().toUtf8() + "\r\n";
-    octets += ecrireLigne(ligne);
-    // One write: the line is whole or, on a full disk or a crash, cut, and
-    // the fragment is cut off by the next append.
-    const ssize_t n = fichiers::ecrireSurLeDisque(fd, octets.constData(), size_t(octets.size()));
-    const int erreur = errno;
-    struct stat apres {};
-    const bool mesure = ::fstat(fd, &apres) == 0;
-    ::close(fd);
-    if (n != octets.size()) {
-        qCWarning(lcJournal) << "ligne du journal perdue :" << chemin << (n < 0 ? std::strerror(erreur) : "");
-        return false;
-    }
-    if (mesure && apres.st_size > tailleMax) {
-        try {
-            fichiers::enregistrerAtomique(chemin, raccourcir(fichiers::lireFichier(chemin)));
-        } catch (const toolkit::Erreur &e) {
-            qCWarning(lcJournal) << "journal impossible à raccourcir :" << e.what();
-        }
-    }
-    return true;
 }
 
 } // namespace journal

@@ -5,7 +5,8 @@
 // whose list is the welcome screen's). UTF-8 text, one line per answer
 // ending with CR LF, fields separated by tabs, a header line first, so a
 // spreadsheet opens it as it is. The results file never changes for it.
-// No widget here.
+// The format only: the append under its lock is the system layer's
+// (system/journalfichier.h). No widget here.
 //
 // The fields, in order:
 //   date      when the answer was given, ISO 8601 with the offset from UTC
@@ -28,14 +29,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcJournal)
 
 namespace journal {
 
@@ -100,21 +98,5 @@ QByteArray raccourcir(const QByteArray &contenu, qint64 garder = tailleGardee);
 
 // The journal of a pupil, in the parameters folder `dossierParam`.
 QString chemin(const QString &dossierParam, const QString &nom);
-
-// Appends one line to the journal at `chemin`, creating it with its header.
-// The line goes in one write() on a file opened with O_APPEND, under a lock
-// file created exclusively beside it ("NOM.journal.verrou"), which a
-// rewrite takes too: two programs appending for one pupil, on one computer
-// or on a shared folder, never interleave or lose a line. A last line left
-// without its end by a crash is ended first, in the same write, so the new
-// line stands whole (the reader leaves the fragment aside). Past tailleMax
-// the file is shortened by an atomic rewrite. False, with a warning in the
-// log, when the line could not be written (a full disk): the game goes on,
-// the results file is not concerned.
-bool ajouter(const QString &chemin, const Ligne &ligne);
-
-// A lock older than this, or whose owner on this computer is gone, is taken
-// over.
-inline constexpr int secondesAvantVerrouPerime = 10;
 
 } // namespace journal

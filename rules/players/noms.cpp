@@ -2,13 +2,9 @@
 #include "rules/players/noms.h"
 #include "rules/players/format.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -156,36 +152,35 @@ QString messageInscritAilleurs(const QString &nom)
 
 QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
 
-QList<FichierEleve> listerFichiersEleves(const QString &dossier)
+QList<FichierEleve> fichiersEleves(const QList<QByteArray> &nomsDeFichiers)
 {
-    // Read with the system's own calls: Qt leaves out the names it cannot
-    // decode, and would follow the links.
     QList<FichierEleve> eleves;
-    const QByteArray chemin = QFile::encodeName(dossier);
-    DIR *d = ::opendir(chemin.constData());
-    if (!d)
-        return eleves;
-    const int fd = ::dirfd(d);
-    while (const dirent *entree = ::readdir(d)) {
-        const QByteArray octets(entree->d_name);
-        if (octets == "." || octets == "..")
-            continue;
-        // The type without following a link; asked of the file when the
-        // folder's file system does not say.
-        bool ordinaire = entree->d_type == DT_REG;
-        if (entree->d_type == DT_UNKNOWN) {
-            struct stat etat {};
-            ordinaire = ::fstatat(fd, entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode);
-        }
-        if (!ordinaire)
-            continue;
+    eleves.reserve(nomsDeFichiers.size());
+    for (const QByteArray &octets : nomsDeFichiers) {
         FichierEleve f;
         f.octets = octets;
         f.nom = QString::fromUtf8(octets);
         f.nomUtf8 = f.nom.toUtf8() == octets;
         eleves.append(std::move(f));
     }
-    ::closedir(d);
+    trierEleves(eleves);
+    return eleves;
+}
+
+QStringList nomsInscrits(const QList<FichierEleve> &eleves)
+{
+    QStringList noms;
+    for (const FichierEleve &f : eleves) {
+        if (f.nomUtf8)
+            noms.append(f.nom);
+    }
+    return noms;
+}
+
+void trierEleves(QList<FichierEleve> &eleves)
+{
+    // Each name folded once, not at every comparison: a school lists
+    // thousands of pupils.
     struct Cle {
         QString repliee;
         qsizetype rang;
@@ -204,40 +199,7 @@ QList<FichierEleve> listerFichiersEleves(const QString &dossier)
     tries.reserve(eleves.size());
     for (const Cle &cle : cles)
         tries.append(std::move(eleves[cle.rang]));
-    return tries;
-}
-
-QStringList listerInscrits(const QString &dossier)
-{
-    QStringList eleves;
-    for (const FichierEleve &f : listerFichiersEleves(dossier)) {
-        if (f.nomUtf8)
-            eleves.append(f.nom);
-    }
-    return eleves;
-}
-
-void trierNoms(QStringList &liste)
-{
-    // Each name folded and encoded once, not at every comparison: a school
-    // lists thousands of pupils.
-    struct Cle {
-        QString repliee;
-        QByteArray octets;
-        QString nom;
-    };
-    std::vector<Cle> cles;
-    cles.reserve(std::size_t(liste.size()));
-    for (const QString &nom : std::as_const(liste))
-        cles.push_back({replie(nom), nom.toUtf8(), nom});
-    std::sort(cles.begin(), cles.end(), [](const Cle &a, const Cle &b) {
-        const int c = a.repliee.compare(b.repliee);
-        if (c != 0)
-            return c < 0;
-        return a.octets < b.octets;
-    });
-    for (qsizetype i = 0; i < liste.size(); ++i)
-        liste[i] = std::move(cles[std::size_t(i)].nom);
+    eleves = std::move(tries);
 }
 
 } // namespace noms

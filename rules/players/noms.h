@@ -69,18 +69,17 @@ struct FichierEleve {
     bool nomUtf8 = true; // false: the welcome screen cannot list it
 };
 
-// What a pupil is, for the welcome screen and the class overview alike: a
-// regular file of the data folder, hidden ones included. A folder, a pipe, a
-// device or a symbolic link (which may point anywhere, out of the class) is
-// none. Sorted by trierNoms.
-QList<FichierEleve> listerFichiersEleves(const QString &dossier);
+// The pupils of a data folder, from the names of its regular files (hidden
+// ones included; the system layer lists them, system/classe.h), in the
+// order of the list.
+QList<FichierEleve> fichiersEleves(const QList<QByteArray> &nomsDeFichiers);
 
-// The names of listerFichiersEleves that are UTF-8, the welcome screen's
-// list.
-QStringList listerInscrits(const QString &dossier);
+// The names of those pupils that are UTF-8, the welcome screen's list.
+QStringList nomsInscrits(const QList<FichierEleve> &eleves);
 
-// Sorts names as a French reader expects: letter case and accents folded
-// first, then by bytes so the order is total.
-void trierNoms(QStringList &liste);
+// The order of every list of pupils, the welcome screen's and the class
+// overview's: names as a French reader expects them, letter case and accents
+// folded first, then by the bytes of the file name so the order is total.
+void trierEleves(QList<FichierEleve> &eleves);
 
 } // namespace noms

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/parametres.h"
-#include "system/fichiers.h"
+#include "rules/players/lignes.h"
 #include "rules/players/format.h"
 
 namespace parametrage {

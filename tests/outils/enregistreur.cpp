@@ -28,6 +28,7 @@
 #include "system/fichiers.h"
 #include "system/partage.h"
 #include "tests/outils/contenus.h"
+#include "tests/outils/systeme_essai.h"
 #include "rules/erreur.h"
 
 #include <QCoreApplication>
@@ -138,8 +139,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList args = application.arguments();
+    // "avec-nom": a file system with no unnamed files (network shares).
+    SystemeEssai essai;
     if (args.size() >= 3 && args[1] == QLatin1String("boucle")) {
-        fichiers::fichiersSansNom = args.value(3) != QLatin1String("avec-nom");
+        if (args.value(3) == QLatin1String("avec-nom"))
+            essai.sansNom = false;
         for (long n = 0;; ++n) {
             fichiers::enregistrerAtomique(args[2], contenuBoucle(int(n % 2)));
             if (n == 0) {
@@ -160,7 +164,8 @@ int main(int argc, char *argv[])
     if (args.size() == 6 && args[1] == QLatin1String("partage"))
         return jouerEnPartage(args[2], args[3].toInt(), args[4].toUInt(), args[5]);
     if (args.size() >= 4 && args[1] == QLatin1String("sauvegardes")) {
-        fichiers::fichiersSansNom = args.value(4) != QLatin1String("avec-nom");
+        if (args.value(4) == QLatin1String("avec-nom"))
+            essai.sansNom = false;
         return sauvegardes(args[2], args[3].toInt());
     }
     if (args.size() == 3 && args[1] == QLatin1String("demarrage")) {

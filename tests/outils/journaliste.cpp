@@ -5,7 +5,7 @@
 //   journaliste FICHIER ID N
 //     appends N lines (forever when N is 0), the level set to ID and the
 //     number asked counting from 1; prints "pret" after the first.
-#include "rules/players/journal.h"
+#include "system/journalfichier.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -13,6 +13,7 @@
 #include "rules/players/noms.h"
 #include "window/toolkit/boites.h"
 #include "rules/erreur.h"
+#include "system/classe.h"
 
 #include <QAction>
 #include <QApplication>

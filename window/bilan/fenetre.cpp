@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/bilan/fenetre.h"
+#include "system/classe.h"
 
 #include "rules/bilan/tableau.h"
 #include "rules/erreur.h"
