@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the tests of the pupils' register and results
-// files: driving the welcome screen and looking at what is on disk.
+// files: driving the welcome screen and the pupil's settings dialog, and
+// looking at what is on disk.
 #include "tests/fixture.h"
+#include "window/dialogue_parametres.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QKeyEvent>
@@ -12,6 +17,9 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 // Types the name into the registration field and clicks "Inscrire".
 inline void inscrire(Banc &b, const QString &nom)
@@ -84,4 +92,34 @@ inline QString titrePour(const QString &nom, int niveau)
 {
     return QStringLiteral(" Morvane. Tu es ") + nom + QStringLiteral(" et tu joues au niveau ")
            + QString::number(niveau) + QLatin1Char('.');
+}
+
+// Opens "Paramètres individuels…" as the teacher does; `dedans` runs in the
+// dialog while it is open, then the dialog is accepted (or cancelled).
+// False when no dialog came.
+inline bool dialogue(Banc &b, const std::function<void(DialogueParametres *)> &dedans, bool enregistrer = true)
+{
+    bool ouvert = false;
+    QTimer::singleShot(0, &b.f(), [&] {
+        auto *d = qobject_cast<DialogueParametres *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        ouvert = true;
+        dedans(d);
+        const auto role = enregistrer ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
+        for (QAbstractButton *bouton : d->boutons->buttons()) {
+            if (d->boutons->buttonRole(bouton) == role)
+                QTest::mouseClick(bouton, Qt::LeftButton);
+        }
+    });
+    // A dialog left open would hang the test: closed whatever happens.
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&b] {
+        for (auto *d : b->findChildren<DialogueParametres *>())
+            d->reject();
+    });
+    garde.start(10000);
+    gerer([&b] { b->MenuItem8->trigger(); });
+    return ouvert;
 }

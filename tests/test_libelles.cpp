@@ -41,29 +41,10 @@ void classe()
 // its list, as `vu` shows it, then "Enregistrer".
 bool choisirRythme(Banc &b, int rang, QString &vu)
 {
-    bool ouvert = false;
-    QTimer::singleShot(0, &b.f(), [&] {
-        auto *d = qobject_cast<DialogueParametres *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        ouvert = true;
+    return dialogue(b, [&](DialogueParametres *d) {
         d->choixRythme->setCurrentIndex(rang);
         vu = d->choixRythme->currentText();
-        for (QAbstractButton *bouton : d->boutons->buttons()) {
-            if (d->boutons->buttonRole(bouton) == QDialogButtonBox::AcceptRole)
-                QTest::mouseClick(bouton, Qt::LeftButton);
-        }
     });
-    // A dialog left open would hang the test.
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, [&b] {
-        for (auto *d : b->findChildren<DialogueParametres *>())
-            d->reject();
-    });
-    garde.start(10000);
-    gerer([&b] { b->MenuItem8->trigger(); });
-    return ouvert;
 }
 
 // From the welcome screen ("Jouer") or the end screen ("Continuer"):

@@ -32,36 +32,6 @@ std::function<void()> classe(const QByteArray &parametres = six)
 
 QString titre(const char *suite) { return QStringLiteral(" Morvane. Tu es Ada et tu joues au niveau ") + suite; }
 
-// Opens "Paramètres individuels…" as the teacher does; `dedans` runs in the
-// dialog while it is open, then the dialog is accepted (or cancelled).
-// False when no dialog came.
-bool dialogue(Banc &b, const std::function<void(DialogueParametres *)> &dedans, bool enregistrer = true)
-{
-    bool ouvert = false;
-    QTimer::singleShot(0, &b.f(), [&] {
-        auto *d = qobject_cast<DialogueParametres *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        ouvert = true;
-        dedans(d);
-        const auto role = enregistrer ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
-        for (QAbstractButton *bouton : d->boutons->buttons()) {
-            if (d->boutons->buttonRole(bouton) == role)
-                QTest::mouseClick(bouton, Qt::LeftButton);
-        }
-    });
-    // A dialog left open would hang the test: closed whatever happens.
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, [&b] {
-        for (auto *d : b->findChildren<DialogueParametres *>())
-            d->reject();
-    });
-    garde.start(10000);
-    gerer([&b] { b->MenuItem8->trigger(); });
-    return ouvert;
-}
-
 void valider(Banc &b) { QTest::mouseClick(b->Image2, Qt::LeftButton); }
 
 // n right answers on the abacus, each one a point.
