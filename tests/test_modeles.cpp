@@ -3,14 +3,16 @@
 // kinds of exercise and the game clock), run as tables with no window: this
 // program links the rules library alone.
 #include "rules/abacus/boulier.h"
+#include "rules/erreur.h"
 #include "rules/exercises/exercice.h"
 #include "rules/exercises/horlogejeu.h"
 #include "rules/exercises/partie.h"
 #include "rules/players/eleve.h"
 #include "rules/players/fichierresultats.h"
-#include "rules/erreur.h"
 
 #include <QTest>
+
+#include <csignal>
 
 class TestModeles : public QObject {
     Q_OBJECT
@@ -299,6 +301,8 @@ void TestModeles::horlogeDeTest()
         QCOMPARE(h.typeDeMinuterie(), Qt::PreciseTimer);
         h.regler(1337);
         QCOMPARE(h.intervalle(), 1337);
+        // SIGUSR1 keeps its default action in the pupils' program.
+        QVERIFY(std::signal(SIGUSR1, SIG_DFL) == SIG_DFL);
     }
     qputenv("TAVELUNE_TICK_MS", "40");
     {
@@ -314,6 +318,30 @@ void TestModeles::horlogeDeTest()
         QVERIFY(h.active());
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 5000);
         QVERIFY(!h.active());
+    }
+    // A scenario plays its steps on a slow clock, then hurries the game to
+    // its end: SIGUSR1 shortens the ticks from the next one on, for that
+    // game only.
+    qputenv("TAVELUNE_TICK_MS", "50");
+    {
+        HorlogeReelle h;
+        h.regler(1337);
+        int ticks = 0;
+        h.auTic = [&] { ++ticks; };
+        h.demarrer();
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, 5000);
+        QCOMPARE(h.intervalle(), 50);
+        QCOMPARE(std::raise(SIGUSR1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(h.intervalle(), 10, 5000);
+        QVERIFY(h.active());
+        h.arreter();
+        h.regler(1337);
+        QCOMPARE(h.intervalle(), 50);
+        h.demarrer();
+        const int avant = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= avant + 2, 5000);
+        QCOMPARE(h.intervalle(), 50);
+        h.arreter();
     }
     qunsetenv("TAVELUNE_TICK_MS");
 }

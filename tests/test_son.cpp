@@ -223,8 +223,14 @@ void TestSon::jouerJusquAuBout_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("wav");
-    for (const char *nom : {"bien", "encore", "consigne1", "consigne2"})
-        QTest::addRow("%s", nom) << son(nom);
+    // The sounds share one layout (test_media checks each file): the longest
+    // one shows a player that cuts a long sound short. Under the sanitizers
+    // the same code plays the shortest, as the file-reading rows below do.
+#ifdef TAVELUNE_SANITIZE
+    QTest::addRow("bien") << son("bien");
+#else
+    QTest::addRow("consigne2") << son("consigne2");
+#endif
     // clang-format on
 }
 

@@ -11,11 +11,14 @@
 # The normal build is a Release build by the default compiler: it compiles
 # the program exactly as the README's package steps do, and cpack packs it.
 # The sanitizer and fuzz builds use clang (its precompiled headers cost next
-# to nothing to load) and its linker lld. Once the normal build is done,
-# three lanes run side by side, as the end-to-end tests mostly wait on the
-# game clock and on spoken sounds: the normal build's tests; the fuzz and
-# sanitizer builds and their tests; the package check. The last two lanes
-# write to logs printed when they end.
+# to nothing to load) and its linker lld. Three lanes run side by side. The
+# longest, the sanitizer build and its tests, starts first, beside the
+# normal build, at a lower priority: it takes what the normal build leaves
+# of the processors, then what the normal build's tests leave, as the
+# end-to-end tests mostly wait on the screen and on spoken sounds (and get
+# the processors first when they need them). Once the normal build is done,
+# its tests run, and beside them the package check, then the fuzz build and
+# its seed corpus. The last two lanes write to logs printed when they end.
 #
 # Each stage ends with a line "== stage : N s (processeur M s)": its
 # wall-clock time and the processor time of what it ran.
@@ -86,9 +89,6 @@ cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_
     -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
 
-etape "construction normale"
-cmake --build "$racine/build-tests" -j"$jobs"
-
 # The X server of the random-input run (each end-to-end scenario starts one
 # of its own), no window manager; the sound server, PulseAudio with a null
 # sink on a socket of its own. The lanes are ended with them on the way out.
@@ -117,17 +117,12 @@ pulse_started=1
 [ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de test n'a pas démarré." >&2; exit 1; }
 fin_etape
 
-# Lane 2: the fuzz targets, built with clang, replay their seed corpus
-# (tools/fuzz.sh runs them for longer); then the unit and widget tests and a
-# short random-input run of the real window on the X server (label hasard)
-# under the sanitizers.
+# Lane 2: the unit and widget tests and a short random-input run of the real
+# window on the X server (label hasard) under the sanitizers. Its build runs
+# at a lower priority (nice), its tests at the normal one.
 (
-    etape "construction fuzz"
-    cmake --build "$racine/build-fuzz" -j"$jobs"
-    etape "tests fuzz"
-    (cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j"$jobs")
     etape "construction sanitizers"
-    cmake --build "$racine/build-asan" -j"$jobs"
+    nice -n 10 cmake --build "$racine/build-asan" -j"$jobs"
     etape "tests sanitizers"
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -139,11 +134,21 @@ fin_etape
 ) >"$journaux/sanitizers" 2>&1 &
 voies+=($!)
 
-# Lane 3: the Debian package, made by cpack from the normal build, checked
-# by lintian, appstreamcli and desktop-file-validate.
+etape "construction normale"
+cmake --build "$racine/build-tests" -j"$jobs"
+fin_etape
+
+# Lane 3, at the lower priority too: the Debian package, made by cpack from
+# the normal build, checked by lintian, appstreamcli and
+# desktop-file-validate; then the fuzz targets, built with clang, replay
+# their seed corpus (tools/fuzz.sh runs them for longer).
 (
     etape "paquet"
-    "$racine/tools/verifier-paquet.sh" "$racine/build-tests"
+    nice -n 10 "$racine/tools/verifier-paquet.sh" "$racine/build-tests"
+    etape "construction fuzz"
+    nice -n 10 cmake --build "$racine/build-fuzz" -j"$jobs"
+    etape "tests fuzz"
+    (cd "$racine/build-fuzz" && ctest --output-on-failure --no-tests=error -j"$jobs")
     fin_etape
 ) >"$journaux/paquet" 2>&1 &
 voies+=($!)
@@ -157,7 +162,7 @@ etape "tests normaux (unitaires, widgets, bout en bout)"
 fin_etape
 
 for voie in 0 1; do
-    nom=("fuzz et sanitizers" "paquet")
+    nom=("sanitizers" "paquet et fuzz")
     journal=("$journaux/sanitizers" "$journaux/paquet")
     statut=0
     wait "${voies[$voie]}" || statut=$?

@@ -24,7 +24,9 @@ public:
 // The clock of the program. A game lasts a hundred ticks of about a second:
 // a coarse timer could stretch each one by several per cent, so it is a
 // precise one. TAVELUNE_TICK_MS, for tests of the whole program, sets a
-// faster tick (in milliseconds) for every level.
+// faster or slower tick (in milliseconds) for every level; with it, SIGUSR1
+// hurries the game under way: from its next tick on, the ticks come every
+// 10 ms, until the clock is set for the next game.
 class HorlogeReelle final : public HorlogeDeJeu {
 public:
     HorlogeReelle();

@@ -112,13 +112,14 @@ orca_parle() { orca_vivant && [ -n "$(transcription | head -n 1)" ]; }
 attendre 90 orca_parle || echec "Orca n'a rien dit en 90 s : $(tail -n 5 "$ORCA_HOME/orca.log")"
 note "Orca est prêt : « $(transcription | head -n 1) »"
 
-# A pupil at level 1 and one at level 2. Ticks of 500 ms: a game of fifty
-# seconds, time for the steps of level 1 even though each key waits on the
-# screen reader (Qt hands every key to the accessibility bus first).
+# A pupil at level 1 and one at level 2. The slow test clock: time for the
+# steps even though each key waits on the screen reader (Qt hands every key
+# to the accessibility bus first), on a loaded machine too; the game of
+# level 1 is then hurried to its end rather than waited out.
 mkdir -p "$TRAVAIL/$DONNEES"
 printf '*_*\r\n1\r\nTes résultats :\r\n' >"$(fichier_eleve Ana)"
 printf '*_*\r\n2\r\nTes résultats :\r\n' >"$(fichier_eleve Zoé)"
-horloge_rapide 500
+horloge_lente
 marquer
 lancer
 entendre "Qui joue ?" 20
@@ -192,7 +193,8 @@ touche Return
 entendre "Nombre à placer :"
 
 # The end of the game: its box, then the points, said once.
-attendre_boite 90
+presser_la_partie
+attendre_boite 60
 entendre "C'est fini pour cette fois." 10
 MARQUE=$VU
 fermer_boite

@@ -113,6 +113,24 @@ horloge_rapide() {
     note "horloge rapide : $TAVELUNE_TICK_MS ms par tick"
 }
 
+# horloge_lente: the program started next plays its games on a slow test
+# clock, ticks of 2 s: a game of more than three minutes, so that the steps
+# of a scenario never race the clock, even on a loaded machine. The scenario
+# then ends the game with presser_la_partie instead of waiting it out.
+horloge_lente() {
+    export TAVELUNE_TICK_MS=2000
+    note "horloge lente : $TAVELUNE_TICK_MS ms par tick"
+}
+
+# presser_la_partie: the game under way ends soon, its points as they are:
+# from its next tick on (within 2 s on the slow clock) the program's ticks
+# come every 10 ms. The program takes SIGUSR1 so only under TAVELUNE_TICK_MS.
+presser_la_partie() {
+    [ -n "${TAVELUNE_TICK_MS:-}" ] || echec "presser_la_partie sans horloge de test"
+    kill -USR1 "$PID" 2>/dev/null || echec "le programme ne tourne plus"
+    note "partie pressée jusqu'à sa fin"
+}
+
 # demarrer_x: starts the scenario's own X server, no window manager, on a
 # display number it picks itself among the free ones (-displayfd: it writes
 # the number once it takes connections); sets DISPLAY. -noreset: the server
@@ -425,6 +443,17 @@ nombre_a_placer() {
 empreinte_nombre() {
     import -window "$WIN" -crop "144x74+$((P2X + 617))+$((P2Y + 80 + MENU_H))" +repage -format '%#' info: \
         2>/dev/null || echec "capture impossible"
+}
+
+# nombre_orange: the number to set shows in orange, as after a miss where
+# no answer field shows: enough pixels of its box are of that colour.
+nombre_orange() {
+    local n
+    import -window "$WIN" -crop "144x74+$((P2X + 617))+$((P2Y + 80 + MENU_H))" +repage "$TMPIMG/nombre.png" \
+        2>/dev/null || echec "capture impossible"
+    n=$(convert "$TMPIMG/nombre.png" -fuzz 8% -fill black -opaque 'rgb(251,167,12)' -fill white +opaque black \
+        -format '%[fx:round(w*h*(1-mean))]' info:)
+    [ "$n" -gt 30 ]
 }
 
 # valeur_affichee: OCR of the black abacus value of Label2 in its box.
