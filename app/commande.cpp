@@ -3,12 +3,12 @@
 #include "system/classe.h"
 
 #include "rules/bilan/donnees.h"
-#include "window/bilan/export.h"
 #include "rules/bilan/tableau.h"
+#include "rules/erreur.h"
 #include "rules/players/eleve.h"
 #include "rules/players/etablissement.h"
 #include "rules/players/noms.h"
-#include "rules/erreur.h"
+#include "window/bilan/export.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -12,11 +12,11 @@
 // that also holds a 2 GB file (sparse: it takes no room on the disk), and of
 // writing its CSV and PDF, beside the same folder without it.
 #include "rules/bilan/donnees.h"
-#include "window/bilan/export.h"
-#include "window/bilan/fenetre.h"
-#include "system/fichiers.h"
 #include "rules/players/noms.h"
 #include "system/classe.h"
+#include "system/fichiers.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
 
 #include "bench/banc_qt.h"
 

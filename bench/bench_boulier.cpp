@@ -4,9 +4,9 @@
 // one click on a bead with the reading of the rods and the counters. The bead
 // picture as the beads get it, and one real decode of it, tell what sharing
 // the picture saves each bead.
-#include "window/tform1.h"
-#include "window/ressources.h"
 #include "tests/fixture.h"
+#include "window/ressources.h"
+#include "window/tform1.h"
 #include "window/toolkit/composants.h"
 #include "window/toolkit/recherche.h"
 

@@ -3,10 +3,10 @@
 // a data folder of 10,000 pupils, loading a results file of 10,000 lines into
 // the memo, and saving it back (write, flush to disk, rename, reload). The
 // layer under them is measured alone too, to tell the disk from the widgets.
-#include "window/tform1.h"
+#include "rules/erreur.h"
 #include "system/fichiers.h"
 #include "tests/fixture.h"
-#include "rules/erreur.h"
+#include "window/tform1.h"
 
 #include "bench/banc_qt.h"
 

@@ -3,8 +3,9 @@
 // sound: 100 ticks of 1137 ms should make 113.7 s. One run takes about two
 // minutes; the counters give the measured length, the error in per cent and
 // the shortest and longest tick.
-#include "window/tform1.h"
+#include "system/horloge.h"
 #include "tests/fixture.h"
+#include "window/tform1.h"
 
 #include "bench/banc_qt.h"
 

@@ -3,8 +3,8 @@
 // proposals and after 1,000, each one answered right through the window's
 // own handlers (the answer typed in the field, then the validate picture), at
 // level 20 where every proposal rebuilds the abacus to show a number.
-#include "window/tform1.h"
 #include "system/son.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
 #include "bench/banc_qt.h"

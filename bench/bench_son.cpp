@@ -11,8 +11,8 @@
 // the time the block of the recording that holds it arrived. What the
 // recording adds on its way (parec's own buffering, a few milliseconds)
 // still counts, so the figure is an upper bound of the real latency.
-#include "window/ressources.h"
 #include "system/son.h"
+#include "window/ressources.h"
 
 #include "bench/banc_qt.h"
 

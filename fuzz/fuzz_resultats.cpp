@@ -5,8 +5,8 @@
 // the text box shows exactly its lines, the ones it can hold unchanged
 // coming back through it as they were; and a line of the history read as a
 // game is that game again once written as the program writes it.
-#include "rules/players/fichierresultats.h"
 #include "rules/erreur.h"
+#include "rules/players/fichierresultats.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 // modal boxes and the sounds recorded instead of shown and played; and the
 // helpers that drive it as a pupil would.
 #include "system/son.h"
-#include "window/tform1.h"
 #include "tests/outils/systeme_essai.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
 #include "window/toolkit/touches.h"
 

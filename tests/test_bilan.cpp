@@ -2,19 +2,19 @@
 // "Bilan de la classe": the reading of the pupils' files and the statistics
 // as plain code, the CSV and the PDF, and the window opened from the menu of
 // the real main window.
-#include "window/bilan/graphiques.h"
 #include "rules/bilan/donnees.h"
-#include "window/bilan/export.h"
-#include "window/bilan/fenetre.h"
 #include "rules/bilan/tableau.h"
+#include "rules/erreur.h"
 #include "rules/players/fichierresultats.h"
-#include "system/fichiers.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
+#include "system/fichiers.h"
 #include "tests/outils_bilan.h"
 #include "tests/outils_eleves.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
+#include "window/bilan/graphiques.h"
 #include "window/toolkit/choixfichier.h"
-#include "rules/erreur.h"
-#include "system/classe.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // pupil's clicks on them, the reading of the rods, the rod counters and the
 // showing of a given number.
 #include "rules/abacus/tables.h"
-#include "window/ressources.h"
 #include "tests/fixture.h"
+#include "window/ressources.h"
 #include "window/toolkit/recherche.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 // (played here by the save code called directly, as that computer's copy
 // would): games and level changes merged, registrations that meet, and
 // every way out keeping or asking.
+#include "rules/erreur.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
 #include "system/partage.h"
 #include "tests/outils_eleves.h"
-#include "rules/erreur.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -2,8 +2,8 @@
 // The program's command line, run as a teacher runs it: --help, --version
 // and --bilan, with no display at all.
 #include "rules/bilan/donnees.h"
-#include "window/bilan/export.h"
 #include "tests/outils_bilan.h"
+#include "window/bilan/export.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that answer the mouse, the spoken instruction, and what
 // happens to events that arrive while a sound plays.
-#include "window/ressources.h"
+#include "system/horloge.h"
 #include "tests/fixture.h"
+#include "window/ressources.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -4,11 +4,11 @@
 // again, a line cut short left aside; shown in the window, the PDF and the
 // CSV, whose class table stays as it was.
 #include "rules/bilan/erreursfrequentes.h"
-#include "window/bilan/export.h"
-#include "window/bilan/fenetre.h"
+#include "system/classe.h"
 #include "tests/fixture.h"
 #include "tests/outils_bilan.h"
-#include "system/classe.h"
+#include "window/bilan/export.h"
+#include "window/bilan/fenetre.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -2,9 +2,9 @@
 // The exercises through the real window: the levels, the proposals, the
 // pupil's answers typed on the keyboard or set with the beads, learning mode,
 // the clock driven tick by tick and the end of a game.
-#include "window/jauge.h"
 #include "rules/exercises/tirage.h"
 #include "tests/fixture.h"
+#include "window/jauge.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the pupil first meets it, and the handlers that open and
 // close the program.
+#include "system/horloge.h"
 #include "tests/fixture.h"
 
 #include <QAction>

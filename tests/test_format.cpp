@@ -2,8 +2,8 @@
 // A pupil's results file taken apart and its results line read, with no
 // window: this program links the rules library alone. The welcome screen
 // and the class overview both read the files through these functions.
-#include "rules/players/fichierresultats.h"
 #include "rules/erreur.h"
+#include "rules/players/fichierresultats.h"
 
 #include <QTest>
 

@@ -4,12 +4,12 @@
 // without; a full disk; a read-only folder, a folder gone and a file-size
 // limit. After each, the pupil's file is the old content or the new one,
 // whole, and the register shows no pupil that was not there.
-#include "system/fichiers.h"
+#include "rules/erreur.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
+#include "system/fichiers.h"
 #include "tests/outils/contenus.h"
 #include "tests/outils_eleves.h"
-#include "rules/erreur.h"
-#include "system/classe.h"
 
 #include <QFile>
 #include <QProcess>

@@ -6,11 +6,11 @@
 // lost: every game line once, every teacher's level change kept, no save
 // failed.
 #include "rules/players/fichierresultats.h"
-#include "system/fichiers.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
+#include "system/fichiers.h"
 #include "system/partage.h"
 #include "tests/outils_eleves.h"
-#include "system/classe.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // a game, and the paths that used to put points in the wrong file, count
 // points never played or skip a level), then looks at the bytes of every
 // pupil's file, the title and the level in force.
+#include "rules/erreur.h"
 #include "system/fichiers.h"
 #include "tests/outils_eleves.h"
-#include "rules/erreur.h"
 #include "window/toolkit/boites.h"
 
 #include <QAction>

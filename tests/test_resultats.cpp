@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file: loading it, writing it back at each save event, the
 // failures on both sides, and the level and player menus.
+#include "rules/erreur.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
 #include "tests/outils_eleves.h"
-#include "rules/erreur.h"
 
 #include <QAction>
 #include <QFileInfo>

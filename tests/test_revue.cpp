@@ -3,9 +3,9 @@
 // pupil's journal with its diagnosis, the results file is what it always
 // was, the end screen names the numbers missed, and "Revoir mes erreurs"
 // asks exactly those again, with no clock and no score, recording nothing.
-#include "window/jauge.h"
 #include "rules/players/journal.h"
 #include "tests/outils_eleves.h"
+#include "window/jauge.h"
 
 namespace {
 

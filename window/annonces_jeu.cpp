@@ -3,8 +3,8 @@
 // once for each change: the number to set, each bead moved, right or wrong,
 // the answer when shown, the points, the end of a game. Everything goes
 // through the window's one announcer.
-#include "rules/libelles.h"
 #include "rules/abacus/tables.h"
+#include "rules/libelles.h"
 #include "window/textes.h"
 #include "window/tform1.h"
 #include "window/toolkit/annonceur.h"

@@ -7,8 +7,8 @@
 #include "rules/abacus/boulier.h"
 #include "rules/abacus/tables.h"
 #include "rules/libelles.h"
-#include "window/tform1.h"
 #include "window/ressources.h"
+#include "window/tform1.h"
 #include "window/toolkit/liaison.h"
 
 using toolkit::TImage;

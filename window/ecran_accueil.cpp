@@ -4,11 +4,10 @@
 #include "rules/erreur.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
 #include "system/fichiers.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
-#include "rules/erreur.h"
-#include "system/classe.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // listed on the end screen; and "Revoir mes erreurs", which asks them again
 // on the same screens with no clock and no score, then comes back.
 #include "rules/players/noms.h"
-#include "window/tform1.h"
 #include "system/journalfichier.h"
+#include "window/tform1.h"
 #include "window/toolkit/liaison.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers for pictures that react to the mouse and for the
 // spoken instruction.
-#include "window/tform1.h"
-#include "window/ressources.h"
 #include "system/son.h"
+#include "window/ressources.h"
+#include "window/tform1.h"
 
 void TForm1::chargerImage(toolkit::TImage *image, const QString &nom) { image->setPicture(media::image(nom)); }
 

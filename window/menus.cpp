@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Niveau précédent", "Niveau suivant" and "Choisir un  joueur": each records
 // the points so far before it acts.
-#include "window/tform1.h"
-#include "rules/exercises/niveaux.h"
-#include "system/fichiers.h"
-#include "rules/players/noms.h"
 #include "rules/erreur.h"
+#include "rules/exercises/niveaux.h"
+#include "rules/players/noms.h"
+#include "system/fichiers.h"
+#include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/tform1.h"
+#include "system/horloge.h"
 
 #include "rules/exercises/niveaux.h"
 #include "rules/players/format.h"

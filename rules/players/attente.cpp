@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/attente.h"
+#include "rules/players/lignes.h"
 #include "rules/players/noms.h"
 #include "rules/players/parametres.h"
-#include "rules/players/lignes.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/fichierresultats.h"
-#include "rules/players/lignes.h"
-#include "rules/players/format.h"
 #include "rules/erreur.h"
 #include "rules/nombres.h"
+#include "rules/players/format.h"
+#include "rules/players/lignes.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/parametres.h"
-#include "rules/players/lignes.h"
 #include "rules/players/format.h"
+#include "rules/players/lignes.h"
 
 namespace parametrage {
 

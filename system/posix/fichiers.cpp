@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files of system/fichiers.h with the POSIX calls (Linux's O_TMPFILE and
 // renameat2 where there are, a plain rename or link elsewhere).
-#include "rules/players/noms.h"
 #include "system/fichiers.h"
+#include "rules/players/noms.h"
 #include "system/posix/posix.h"
 #include "system/systeme.h"
 

@@ -24,12 +24,12 @@
 //   enregistreur demarrage DOSSIER
 //     what a start-up does to the class folder (leftovers removed, games
 //     kept aside written in), then exits.
+#include "rules/erreur.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
 #include "system/partage.h"
 #include "tests/outils/contenus.h"
 #include "tests/outils/systeme_essai.h"
-#include "rules/erreur.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -7,13 +7,13 @@
 // checks that every pupil file parses and that no game was recorded twice,
 // and prints what it did.
 //   singe [SECONDES] [GRAINE]
-#include "window/tform1.h"
-#include "rules/players/fichierresultats.h"
-#include "system/fichiers.h"
-#include "rules/players/noms.h"
-#include "window/toolkit/boites.h"
 #include "rules/erreur.h"
+#include "rules/players/fichierresultats.h"
+#include "rules/players/noms.h"
 #include "system/classe.h"
+#include "system/fichiers.h"
+#include "window/tform1.h"
+#include "window/toolkit/boites.h"
 
 #include <QAction>
 #include <QApplication>

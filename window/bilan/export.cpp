@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/bilan/export.h"
 
-#include "window/bilan/graphiques.h"
 #include "rules/bilan/tableau.h"
-#include "system/fichiers.h"
 #include "rules/erreur.h"
+#include "system/fichiers.h"
+#include "window/bilan/graphiques.h"
 
 #include <QBuffer>
 #include <QDir>

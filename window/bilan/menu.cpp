@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Bilan de la classe…" in the "Information" menu.
-#include "window/tform1.h"
 #include "window/bilan/fenetre.h"
+#include "window/tform1.h"
 
 void TForm1::MenuItem11Click()
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/toolkit/boites.h"
-#include "window/toolkit/touches.h"
 #include "rules/erreur.h"
+#include "window/toolkit/touches.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules/exercises/horlogejeu.h"
-
-#include <csignal>
+#include "system/horloge.h"
 
 namespace {
 
-// Set by SIGUSR1 in the tests of the whole program: the game under way ends
-// without waiting out its ticks.
-volatile std::sig_atomic_t presse = 0;
-void presser(int) { presse = 1; }
 constexpr int tickPresse = 10;
 
 } // namespace
@@ -19,9 +13,9 @@ HorlogeReelle::HorlogeReelle()
     minuterie_.setInterval(997);
     tickDeTest_ = qEnvironmentVariableIntValue("TAVELUNE_TICK_MS");
     if (tickDeTest_ > 0)
-        std::signal(SIGUSR1, presser);
+        horloge::ecouterLaHate();
     QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-        if (presse && minuterie_.interval() != tickPresse)
+        if (horloge::hateDemandee() && minuterie_.interval() != tickPresse)
             minuterie_.setInterval(tickPresse);
         if (auTic)
             auTic();
@@ -30,6 +24,6 @@ HorlogeReelle::HorlogeReelle()
 
 void HorlogeReelle::regler(int millisecondes)
 {
-    presse = 0;
+    horloge::oublierLaHate();
     minuterie_.setInterval(tickDeTest_ > 0 ? tickDeTest_ : millisecondes);
 }
