@@ -88,6 +88,7 @@ cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
+"$racine/tools/verifier-couches.sh"
 
 # The X server of the random-input run (each end-to-end scenario starts one
 # of its own), no window manager; the sound server, PulseAudio with a null
