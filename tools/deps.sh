@@ -18,6 +18,7 @@ paquets_pour() {
 TAVELUNE_BUILD_PACKAGES="$(paquets_pour construire paquet)"
 TAVELUNE_RUN_PACKAGES="$(paquets_pour paquet lancer)"
 TAVELUNE_TEST_PACKAGES="$(paquets_pour tester)"
+TAVELUNE_TEST_BUILD_PACKAGES="$(paquets_pour compiler)"
 TAVELUNE_BENCH_PACKAGES="$(paquets_pour mesurer)"
 TAVELUNE_MEDIA_PACKAGES="$(paquets_pour medias)"
 
@@ -39,7 +40,11 @@ installer_paquets() {
     if [ "$(id -u)" -ne 0 ]; then
         sudo="sudo"
     fi
-    $sudo apt-get update -qq
+    # Once per test command: a second call (the packages installed while
+    # the program builds) reads the lists the first one fetched.
+    if [ -z "${TAVELUNE_APT_A_JOUR:-}" ]; then
+        $sudo apt-get update -qq
+    fi
     # What the list names is all that is needed: the packages these merely
     # recommend (a third of the download on a fresh system) are left out.
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"

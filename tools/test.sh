@@ -8,6 +8,10 @@
 # and it makes the Debian package from the normal build and checks it.
 # Any failure fails the whole command.
 #
+# The packages the builds need are installed first; those that only run the
+# tests and check the package install in the background while the program
+# builds, and are waited for before the first test.
+#
 # The normal build is a Release build by the default compiler: it compiles
 # the program exactly as the README's package steps do, and cpack packs it.
 # The sanitizer and fuzz builds use clang (its precompiled headers cost next
@@ -59,15 +63,23 @@ fin_etape() {
     etape_nom=""
 }
 
-etape paquets
-# shellcheck disable=SC2086
-installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
-
 jobs="$(nproc)"
 export TAVELUNE_ARTIFACTS="${TAVELUNE_ARTIFACTS:-$racine/artifacts}"
 mkdir -p "$TAVELUNE_ARTIFACTS"
 export CMAKE_GENERATOR=Ninja
 journaux="$(mktemp -d /tmp/tavelune-test.XXXXXX)"
+
+# What the builds need first; the packages that only run the tests and
+# check the package (the screen reader, the OCR, the X server, lintian...)
+# install while the program builds, and are waited for before the first
+# test.
+etape paquets
+# shellcheck disable=SC2086
+installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_TEST_BUILD_PACKAGES
+export TAVELUNE_APT_A_JOUR=1
+# shellcheck disable=SC2086
+installer_paquets $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES >"$journaux/paquets" 2>&1 &
+paquets_pid=$!
 # The sound server's folder: one of this run's own, so that another test
 # command running meanwhile keeps its server.
 export TAVELUNE_PULSE_DIR="$journaux/son"
@@ -86,7 +98,7 @@ cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DTAVELUN
 cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_BUILD_TYPE=Debug -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
 "$racine/tools/verifier-couches.sh"
 
@@ -110,12 +122,6 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-source "$racine/tools/xvfb.sh"
-demarrer_xvfb 91 120
-export DISPLAY="$affichage"
-eval "$("$racine/tools/pulse-test-server.sh")"
-pulse_started=1
-[ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de test n'a pas démarré." >&2; exit 1; }
 fin_etape
 
 # Lane 2: the unit and widget tests and a short random-input run of the real
@@ -125,6 +131,10 @@ fin_etape
     etape "construction sanitizers"
     nice -n 10 cmake --build "$racine/build-asan" -j"$jobs"
     etape "tests sanitizers"
+    # The X server and the sound server, once the main shell has them.
+    until [ -e "$journaux/serveurs" ]; do sleep 1; done
+    # shellcheck disable=SC1091
+    source "$journaux/serveurs"
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     # System libraries keep some memory to the end (D-Bus above all); our
@@ -137,6 +147,24 @@ voies+=($!)
 
 etape "construction normale"
 cmake --build "$racine/build-tests" -j"$jobs"
+
+# The packages of the tests, then the servers they speak to.
+etape "paquets des tests"
+statut=0
+wait "$paquets_pid" || statut=$?
+cat "$journaux/paquets"
+[ "$statut" -eq 0 ] || { echo "Les paquets des tests n'ont pas pu être installés." >&2; exit 1; }
+source "$racine/tools/xvfb.sh"
+demarrer_xvfb 91 120
+export DISPLAY="$affichage"
+eval "$("$racine/tools/pulse-test-server.sh")"
+pulse_started=1
+[ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de test n'a pas démarré." >&2; exit 1; }
+{
+    echo "export DISPLAY=$DISPLAY"
+    echo "export PULSE_SERVER=$PULSE_SERVER"
+} >"$journaux/serveurs.tmp"
+mv "$journaux/serveurs.tmp" "$journaux/serveurs"
 fin_etape
 
 # Lane 3, at the lower priority too: the Debian package, made by cpack from
