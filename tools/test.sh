@@ -113,6 +113,14 @@ arreter_arbre() {
     for enfant in $(ps -o pid= --ppid "$1" 2>/dev/null); do arreter_arbre "$enfant"; done
     kill "$1" 2>/dev/null || true
 }
+# relever PID: the lane of that shell back to the normal priority, its
+# running processes and so every one they start (as root; elsewhere it stays
+# lower, which only costs time).
+relever() {
+    local enfant
+    for enfant in $(ps -o pid= --ppid "$1" 2>/dev/null); do relever "$enfant"; done
+    renice -n 0 -p "$1" >/dev/null 2>&1 || true
+}
 nettoyer() {
     local voie
     for voie in "${voies[@]}"; do arreter_arbre "$voie"; done
@@ -126,7 +134,8 @@ fin_etape
 
 # Lane 2: the unit and widget tests and a short random-input run of the real
 # window on the X server (label hasard) under the sanitizers. Its build runs
-# at a lower priority (nice), its tests at the normal one.
+# at a lower priority (nice) while the normal build runs, then at the normal
+# one.
 (
     etape "construction sanitizers"
     nice -n 10 cmake --build "$racine/build-asan" -j"$jobs"
@@ -147,6 +156,10 @@ voies+=($!)
 
 etape "construction normale"
 cmake --build "$racine/build-tests" -j"$jobs"
+# The normal build's tests mostly wait: the sanitizer lane shares the
+# processors with them, and with whatever else runs on the machine, as an
+# equal from now on.
+relever "${voies[0]}"
 
 # The packages of the tests, then the servers they speak to.
 etape "paquets des tests"
