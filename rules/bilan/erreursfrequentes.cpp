@@ -120,6 +120,12 @@ QString texteEleve(const ErreursClasse &erreurs, const QString &nom)
     return e ? texteDesComptes(affichees(e->erreurs, erreursParEleve), erreursParEleve) : QString();
 }
 
+QString ligneEleve(const ErreursClasse &erreurs, const QString &nom)
+{
+    const QString texte = texteEleve(erreurs, nom);
+    return texte.isEmpty() ? QString() : QStringLiteral("Erreurs fréquentes\u00A0: ") + texte;
+}
+
 QString texteDeLaClasse(const ErreursClasse &erreurs)
 {
     if (erreurs.erreurs.isEmpty())

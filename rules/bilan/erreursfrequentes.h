@@ -54,6 +54,9 @@ QString texteDesComptes(const QList<Compte> &comptes, qsizetype max);
 QString erreurAffichee(const QString &ecrite);
 // The pupil's row for the window and the PDF; empty with no wrong answer.
 QString texteEleve(const ErreursClasse &erreurs, const QString &nom);
+// The same as the line the window and the PDF show under the pupil's chart:
+// "Erreurs fréquentes : ..."; empty with no wrong answer.
+QString ligneEleve(const ErreursClasse &erreurs, const QString &nom);
 // The class in two sentences; empty when no journal holds a wrong answer.
 QString texteDeLaClasse(const ErreursClasse &erreurs);
 // The CSV lines that follow the class table, after an empty line: one line

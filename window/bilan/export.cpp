@@ -345,11 +345,10 @@ private:
                      p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
         p_->setFont(normale_);
         qreal haut = ligne_ * 1.4;
-        if (const QString erreurs = texteEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
+        if (const QString erreurs = ligneEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
             p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         p_->fontMetrics().elidedText(QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs,
-                                                      Qt::ElideRight, int(cadre.width())));
+                         p_->fontMetrics().elidedText(erreurs, Qt::ElideRight, int(cadre.width())));
             haut += ligne_ * 1.3;
         }
         peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);

@@ -369,8 +369,8 @@ void FenetreBilan::montrerEleveCourant()
         return;
     }
     titreProgression->setText(bilan::titreProgression(*fiche));
-    const QString erreurs = texteEleve(bilan_.erreurs, fiche->nom);
-    erreursEleve->setText(erreurs.isEmpty() ? QString() : QStringLiteral("Erreurs fréquentes\u00A0: ") + erreurs);
+    const QString erreurs = ligneEleve(bilan_.erreurs, fiche->nom);
+    erreursEleve->setText(erreurs);
     erreursEleve->setVisible(!erreurs.isEmpty());
     progression->montrer(*fiche);
 }
