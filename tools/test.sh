@@ -134,8 +134,8 @@ fin_etape
 
 # Lane 2: the unit and widget tests and a short random-input run of the real
 # window on the X server (label hasard) under the sanitizers. Its build runs
-# at a lower priority (nice) while the normal build runs, then at the normal
-# one.
+# at a lower priority (nice) while the normal build and its tests run, then
+# at the normal one.
 (
     etape "construction sanitizers"
     nice -n 10 cmake --build "$racine/build-asan" -j"$jobs"
@@ -156,10 +156,6 @@ voies+=($!)
 
 etape "construction normale"
 cmake --build "$racine/build-tests" -j"$jobs"
-# The normal build's tests mostly wait: the sanitizer lane shares the
-# processors with them, and with whatever else runs on the machine, as an
-# equal from now on.
-relever "${voies[0]}"
 
 # The packages of the tests, then the servers they speak to.
 etape "paquets des tests"
@@ -202,6 +198,9 @@ echecs=()
 etape "tests normaux (unitaires, widgets, bout en bout)"
 (cd "$racine/build-tests" && ctest --output-on-failure --no-tests=error -j"$((jobs + 1))") || echecs+=("tests normaux")
 fin_etape
+# On an idle machine the sanitizer build is done by now; on a machine busy
+# with other builds it would starve behind them: back to the normal priority.
+relever "${voies[0]}"
 
 for voie in 0 1; do
     nom=("sanitizers" "paquet et fuzz")
