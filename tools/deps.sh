@@ -40,10 +40,11 @@ installer_paquets() {
     if [ "$(id -u)" -ne 0 ]; then
         sudo="sudo"
     fi
-    # Once per test command: a second call (the packages installed while
-    # the program builds) reads the lists the first one fetched.
+    # The lists are fetched once per shell: a later call (the test
+    # command's packages installed while the program builds) reads them.
     if [ -z "${TAVELUNE_APT_A_JOUR:-}" ]; then
         $sudo apt-get update -qq
+        TAVELUNE_APT_A_JOUR=1
     fi
     # What the list names is all that is needed: the packages these merely
     # recommend (a third of the download on a fresh system) are left out.

@@ -76,7 +76,6 @@ journaux="$(mktemp -d /tmp/tavelune-test.XXXXXX)"
 etape paquets
 # shellcheck disable=SC2086
 installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_TEST_BUILD_PACKAGES
-export TAVELUNE_APT_A_JOUR=1
 # shellcheck disable=SC2086
 installer_paquets $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES >"$journaux/paquets" 2>&1 &
 paquets_pid=$!
