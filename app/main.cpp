@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
 #include "app/program.h"
+#include "system/systeme.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -9,9 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = systeme::argumentsDuProgramme(argc, argv);
     // Read before any application exists: --help, --version and --bilan
     // need no display.
     const tavelune::Commande commande = tavelune::analyserCommande(arguments);

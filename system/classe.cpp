@@ -45,7 +45,7 @@ Fiche lireFiche(const QString &dossier, const noms::FichierEleve &fichier)
     fiche.nomUtf8 = fichier.nomUtf8;
     Analyse analyse(fiche);
     const fichiers::Lecture lu =
-        fichiers::lireBorne(QFile::encodeName(dossier) + '/' + fichier.octets, tailleMaxFichierEleve,
+        fichiers::lireBorne(fichiers::octetsDuChemin(dossier) + '/' + fichier.octets, tailleMaxFichierEleve,
                             [&analyse](QByteArrayView morceau) { analyse.ajouter(morceau); });
     fiche.modification = lu.modification;
     switch (lu.etat) {

@@ -93,7 +93,7 @@ std::optional<QByteArray> lireBorne(const QString &chemin, qint64 tailleMax)
 {
     QByteArray contenu;
     const Lecture lu =
-        lireBorne(QFile::encodeName(chemin), tailleMax, [&contenu](QByteArrayView morceau) { contenu += morceau; });
+        lireBorne(octetsDuChemin(chemin), tailleMax, [&contenu](QByteArrayView morceau) { contenu += morceau; });
     if (lu.etat != Lecture::Lu)
         return std::nullopt;
     return contenu;

@@ -72,6 +72,12 @@ public:
 // save is writing stays.
 void nettoyerRestes(const QString &dossier);
 
+// A path as the byte calls of this layer take it and as listerFichiersOrdinaires
+// gives names: the file system's own bytes on Linux, UTF-8 on Windows (whose
+// calls take UTF-16 names, each converted there).
+QByteArray octetsDuChemin(const QString &chemin);
+QString cheminDesOctets(const QByteArray &octets);
+
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
 

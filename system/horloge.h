@@ -29,10 +29,14 @@ private:
 namespace horloge {
 
 // The request to hurry the game under way, for tests of the whole program
-// only; each system has its own way of sending it (system/posix/hate.cpp).
+// only; each system has its own way of sending it (system/posix/hate.cpp, system/windows/hate.cpp).
 // Listening starts only when TAVELUNE_TICK_MS is set.
 void ecouterLaHate();
 bool hateDemandee();
 void oublierLaHate();
+// Sends the request to process `pid` of this computer, which must be
+// listening (on Linux, one that is not is ended by it); false when it could
+// not be sent.
+bool demanderLaHate(qint64 pid);
 
 } // namespace horloge

@@ -9,6 +9,7 @@
 // a while with Remplacement. Errors are std::error_code of the generic
 // category (std::errc), whatever the system.
 #include <QByteArray>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <system_error>
@@ -54,6 +55,11 @@ public:
     // the rest, so a test can interrupt it there. Nothing in the program.
     virtual void auMilieuDeLEcriture() {}
 };
+
+// The program's arguments as typed, before any application exists: argv
+// decoded on Linux; on Windows the wide command line, so that no name is
+// lost to the code page.
+QStringList argumentsDuProgramme(int argc, char *argv[]);
 
 // The implementation in force: the real one unless a test installed another.
 Systeme &systeme();

@@ -91,7 +91,7 @@ bool fichierAbandonne(const QString &chemin, const std::optional<Proprietaire> &
 }
 
 Verrou::Verrou(const QString &fichier, const Attente &attente)
-    : fichier_(QFile::encodeName(fichier)), dossier_(QFile::encodeName(QFileInfo(fichier).path())),
+    : fichier_(fichiers::octetsDuChemin(fichier)), dossier_(fichiers::octetsDuChemin(QFileInfo(fichier).path())),
       dossierAFaire_(attente.dossierAFaire)
 {
     systeme::Systeme &s = systeme::systeme();

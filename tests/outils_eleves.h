@@ -3,6 +3,7 @@
 // Small helpers shared by the tests of the pupils' register and results
 // files: driving the welcome screen and the pupil's settings dialog, and
 // looking at what is on disk.
+#include "system/fichiers.h"
 #include "tests/fixture.h"
 #include "window/dialogue_parametres.h"
 
@@ -78,6 +79,13 @@ inline QByteArray crlf(const QStringList &lignes)
 
 // A name of exactly `octets` bytes in UTF-8, accented so that bytes and
 // characters differ.
+// What saves cut short left in a class folder's working folder.
+inline QStringList restesDeTravail(const QString &dossier)
+{
+    return QDir(dossier + QLatin1Char('/') + QString::fromUtf16(fichiers::dossierDeTravail))
+        .entryList(QDir::Files | QDir::Hidden);
+}
+
 inline QString nomDe(int octets)
 {
     QString nom;

@@ -16,13 +16,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,6 +29,22 @@ namespace {
 QStringList entrees(const QString &dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A process of this computer that has ended.
+qint64 processusFini()
+{
+    QProcess p;
+#ifdef Q_OS_WIN
+    p.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
+    p.start(QStringLiteral("true"), {});
+#endif
+    if (!p.waitForStarted())
+        return 0;
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
 }
 
 } // namespace
@@ -51,6 +66,7 @@ private slots:
     void systemesDeFichiers_data();
     void systemesDeFichiers();
     void creerExclusif();
+    void nomsEtCheminsLongs();
     void renommageRepete();
     void regleDesVerrous_data();
     void regleDesVerrous();
@@ -234,7 +250,9 @@ void TestFichiers::erreurDuDisque_data()
     QTest::addRow("plein au milieu") << 30000 << ENOSPC << QStringLiteral("Le disque est plein");
     QTest::addRow("plein au dernier octet") << 60054 << ENOSPC << QStringLiteral("Le disque est plein");
     QTest::addRow("écriture de 0 octet") << 100 << 0 << QStringLiteral("Le disque est plein");
+#ifdef EDQUOT
     QTest::addRow("quota dépassé") << 100 << EDQUOT << QStringLiteral("Le disque est plein");
+#endif
     QTest::addRow("limite de taille") << 8192 << EFBIG << QStringLiteral("dépasse la taille permise");
     QTest::addRow("erreur d'entrée-sortie") << 100 << EIO << QStringLiteral("Impossible d'enregistrer");
 }
@@ -293,11 +311,8 @@ void TestFichiers::nettoyerRestes()
     // own computer's whose copy is gone, and anyone's left for hours; what
     // a running copy, here or on another computer, is writing stays.
     // Pupils whose names look alike stay.
-    const pid_t fini = ::fork();
-    if (fini == 0)
-        ::_exit(0);
+    const qint64 fini = processusFini();
     QVERIFY(fini > 0);
-    ::waitpid(fini, nullptr, 0);
     const QString ici = QString::fromLatin1(systeme::systeme().hote());
     const QString mort = QStringLiteral(".enregistrement/enregistrement-%1-%2-Qw3rTy").arg(ici).arg(fini);
     const QString vivant =
@@ -347,15 +362,19 @@ void TestFichiers::systemesDeFichiers_data()
     QTest::addColumn<bool>("proc");
     QTest::addColumn<QString>("message"); // empty: saved
     // clang-format off
+#ifdef Q_OS_UNIX
+    // Linux alone sets the rights, syncs a folder and makes unnamed files;
+    // a save on Windows does none of these.
     QTest::addRow("FAT par FUSE : pas de droits (ENOSYS)") << "droits" << ENOSYS << true << QString();
     QTest::addRow("droits refusés (EPERM)") << "droits" << EPERM << true << QString();
     QTest::addRow("pas de synchronisation (EINVAL)") << "fichier" << EINVAL << true << QString();
     QTest::addRow("pas de synchronisation (ENOTSUP)") << "fichier" << ENOTSUP << true << QString();
     QTest::addRow("dossier non synchronisable (EINVAL)") << "dossier" << EINVAL << true << QString();
-    QTest::addRow("erreur du disque à la synchronisation") << "fichier" << EIO << true << "le disque signale une erreur";
     QTest::addRow("erreur du disque, dossier") << "dossier" << EIO << true << "a été écrit, mais le disque signale une erreur";
     QTest::addRow("sans /proc") << "aucun" << 0 << false << QString();
     QTest::addRow("sans /proc ni droits") << "droits" << ENOSYS << false << QString();
+#endif
+    QTest::addRow("erreur du disque à la synchronisation") << "fichier" << EIO << true << "le disque signale une erreur";
     // clang-format on
 }
 
@@ -428,6 +447,49 @@ void TestFichiers::creerExclusif()
     QCOMPARE(entrees(tmp.path()), (QStringList{"Noé", "Zoé"}));
 }
 
+void TestFichiers::nomsEtCheminsLongs()
+{
+    // Names in any script, in a class folder deep in a school server's tree
+    // (past the 260 characters of Windows' old limit): saved, listed as
+    // their UTF-8 bytes, read back with the bounded read. A folder and a
+    // missing file are told apart from a file.
+    QTemporaryDir tmp;
+    QString dossier = tmp.path();
+    while (dossier.size() < 300)
+        dossier += QStringLiteral("/Classe de CE1 – année 2026-2027");
+    QVERIFY(QDir().mkpath(dossier + QStringLiteral("/Param")));
+    const QStringList noms{QStringLiteral("Zoé"), QStringLiteral("Łukasz"), QStringLiteral("李雷"),
+                           QStringLiteral("Ådne Ørsted")};
+    for (const QString &nom : noms) {
+        const QByteArray contenu = "*_*\r\n1\r\nTes résultats :\r\n" + nom.toUtf8() + "\r\n";
+        fichiers::creerExclusif(dossier + QLatin1Char('/') + nom, contenu);
+        fichiers::enregistrerAtomique(dossier + QLatin1Char('/') + nom, contenu + contenu);
+        const std::optional<QByteArray> lu = fichiers::lireBorne(dossier + QLatin1Char('/') + nom, 1 << 16);
+        QVERIFY2(lu, qPrintable(nom));
+        QCOMPARE(*lu, contenu + contenu);
+    }
+    QList<QByteArray> listes = fichiers::listerFichiersOrdinaires(dossier);
+    std::sort(listes.begin(), listes.end());
+    QList<QByteArray> attendus;
+    for (const QString &nom : noms)
+        attendus.append(nom.toUtf8());
+    std::sort(attendus.begin(), attendus.end());
+    QCOMPARE(listes, attendus);
+    QCOMPARE(entrees(dossier).size(), noms.size() + 1); // the pupils and Param: nothing left of the saves
+
+    const auto etat = [&](const QString &nom) {
+        return fichiers::lireBorne(fichiers::octetsDuChemin(dossier + QLatin1Char('/') + nom), 1 << 16,
+                                   [](QByteArrayView) {})
+            .etat;
+    };
+    QCOMPARE(etat(QStringLiteral("Zoé")), fichiers::Lecture::Lu);
+    QCOMPARE(etat(QStringLiteral("Param")), fichiers::Lecture::PasOrdinaire);
+    QCOMPARE(etat(QStringLiteral("Personne")), fichiers::Lecture::Absent);
+    QCOMPARE(fichiers::lireBorne(fichiers::octetsDuChemin(dossier + QStringLiteral("/李雷")), 10, [](QByteArrayView) {})
+                 .etat,
+             fichiers::Lecture::TropGros);
+}
+
 void TestFichiers::renommageRepete()
 {
     // A network share retries a rename whose reply was lost and reports the
@@ -464,20 +526,6 @@ void TestFichiers::renommageRepete()
     QCOMPARE(lireTout(chemin), crlf({"*_*", "3", "Tes résultats :", "Niveau 3 : 12 points.", "Niveau 3 : 7 points."}));
     QCOMPARE(entrees(tmp.path()), QStringList{"Zoé"});
 }
-
-namespace {
-
-// A process of this computer that has ended.
-qint64 processusFini()
-{
-    const pid_t fini = ::fork();
-    if (fini == 0)
-        ::_exit(0);
-    ::waitpid(fini, nullptr, 0);
-    return fini;
-}
-
-} // namespace
 
 void TestFichiers::regleDesVerrous_data()
 {

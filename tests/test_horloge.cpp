@@ -6,7 +6,9 @@
 
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
+#endif
 
 class TestHorloge : public QObject {
     Q_OBJECT
@@ -26,8 +28,10 @@ void TestHorloge::horlogeReelle()
         QCOMPARE(h.typeDeMinuterie(), Qt::PreciseTimer);
         h.regler(1337);
         QCOMPARE(h.intervalle(), 1337);
+#ifdef Q_OS_UNIX
         // SIGUSR1 keeps its default action in the pupils' program.
         QVERIFY(std::signal(SIGUSR1, SIG_DFL) == SIG_DFL);
+#endif
     }
     qputenv("TAVELUNE_TICK_MS", "40");
     {
@@ -45,7 +49,7 @@ void TestHorloge::horlogeReelle()
         QVERIFY(!h.active());
     }
     // A scenario plays its steps on a slow clock, then hurries the game to
-    // its end: SIGUSR1 shortens the ticks from the next one on, for that
+    // its end: the request (SIGUSR1 on Linux) shortens the ticks from the next one on, for that
     // game only.
     qputenv("TAVELUNE_TICK_MS", "50");
     {
@@ -56,7 +60,7 @@ void TestHorloge::horlogeReelle()
         h.demarrer();
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, 5000);
         QCOMPARE(h.intervalle(), 50);
-        QCOMPARE(std::raise(SIGUSR1), 0);
+        QVERIFY(horloge::demanderLaHate(QCoreApplication::applicationPid()));
         QTRY_COMPARE_WITH_TIMEOUT(h.intervalle(), 10, 5000);
         QVERIFY(h.active());
         h.arreter();

@@ -17,9 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <unistd.h>
+#include <QThread>
 
 namespace {
 
@@ -220,10 +218,10 @@ void TestJournal::verrous()
     // Left by a program of this computer that is gone, in the form older
     // versions wrote: taken over at once.
     QProcess mort;
-    mort.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    mort.start(QStringLiteral(JOURNALISTE), {});
+    QVERIFY(mort.waitForStarted());
+    const QByteArray pidMort = QByteArray::number(mort.processId());
     QVERIFY(mort.waitForFinished());
-    const QByteArray pidMort = mort.readAllStandardOutput().trimmed();
-    QVERIFY(!pidMort.isEmpty());
     ecrire(verrou, ici + ' ' + pidMort + '\n');
     horlogeAuVerrou();
     QVERIFY(journal::ajouter(chemin, exemple(1)));
@@ -260,8 +258,8 @@ void TestJournal::coupures()
         QProcess enfant;
         enfant.start(QStringLiteral(JOURNALISTE), {chemin, QString::number(i), QStringLiteral("0")});
         QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
-        ::usleep(useconds_t(QRandomGenerator::global()->bounded(20000)));
-        ::kill(pid_t(enfant.processId()), SIGKILL);
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        enfant.kill();
         QVERIFY(enfant.waitForFinished(10000));
         QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
         toutesEntieres(lire(chemin));

@@ -1,34 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves under real faults: a program killed at random moments in the middle
-// of its saves, on a file system with unnamed temporary files and on one
-// without; a full disk; a read-only folder, a folder gone and a file-size
-// limit. After each, the pupil's file is the old content or the new one,
-// whole, and the register shows no pupil that was not there.
+// Saves under the faults of a Linux system: a full disk; a read-only
+// folder, a folder gone and a file-size limit. After each, the pupil's file
+// is the old content or the new one, whole, and the register shows no pupil
+// that was not there. (A program killed in the middle of its saves:
+// test_partage, on every system.)
 #include "rules/erreur.h"
 #include "rules/players/noms.h"
-#include "system/classe.h"
 #include "system/fichiers.h"
-#include "tests/outils/contenus.h"
 #include "tests/outils_eleves.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
-
-const QString travail = QString::fromUtf16(fichiers::dossierDeTravail);
-
-QStringList restesDeTravail(const QString &dossier)
-{
-    return QDir(dossier + QLatin1Char('/') + travail).entryList(QDir::Files | QDir::Hidden);
-}
 
 // A small tmpfs mounted for the test, removed with it. Needs root (CI runs
 // the tests as root); `monte` stays false otherwise.
@@ -67,80 +56,16 @@ struct PetitDisque {
     }
 };
 
-int nombreDeCoupures()
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("TAVELUNE_COUPURES", &ok);
-    return ok && n > 0 ? n : 250;
-}
-
 } // namespace
 
 class TestPannes : public QObject {
     Q_OBJECT
 private slots:
-    void coupures_data();
-    void coupures();
     void environnement_data();
     void environnement();
     void disquePlein();
     void fuiteSignalee();
 };
-
-void TestPannes::coupures_data()
-{
-    QTest::addColumn<QString>("mode");
-    QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom");
-    // FAT keys and many network shares have none: the temporary file has a
-    // name from the start.
-    QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom");
-}
-
-void TestPannes::coupures()
-{
-    QFETCH(QString, mode);
-    QTemporaryDir tmp;
-    const QString dossier = tmp.path() + QStringLiteral("/Eleves/MIRVO");
-    const QString chemin = dossier + QStringLiteral("/Léa");
-    const QByteArray ancien = contenuBoucle(0);
-    const QByteArray nouveau = contenuBoucle(1);
-    ecrireFichier(chemin, ancien);
-
-    const int coupures = nombreDeCoupures();
-    int vuAncien = 0, vuNouveau = 0, avecRestes = 0;
-    for (int i = 0; i < coupures; ++i) {
-        QProcess enfant;
-        enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
-        QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
-        // A random moment among the next saves (a few milliseconds each).
-        ::usleep(useconds_t(QRandomGenerator::global()->bounded(20000)));
-        ::kill(pid_t(enfant.processId()), SIGKILL);
-        QVERIFY(enfant.waitForFinished(10000));
-        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
-
-        const QByteArray surLeDisque = lireTout(chemin);
-        if (surLeDisque == ancien)
-            ++vuAncien;
-        else if (surLeDisque == nouveau)
-            ++vuNouveau;
-        else
-            QFAIL(qPrintable(QStringLiteral("coupure %1 : le fichier n'est ni l'ancien ni le nouveau (%2 octets)")
-                                 .arg(i)
-                                 .arg(surLeDisque.size())));
-        // The register shows the one pupil, whatever the kill left behind.
-        QCOMPARE(noms::listerInscrits(dossier), QStringList{QStringLiteral("Léa")});
-        if (!restesDeTravail(dossier).isEmpty()) {
-            ++avecRestes;
-            // The next start removes them.
-            fichiers::nettoyerRestes(dossier);
-            QCOMPARE(restesDeTravail(dossier), QStringList{});
-        }
-    }
-    qInfo("%s : %d coupures, ancien contenu %d, nouveau contenu %d, autre 0, élève en trop 0, "
-          "restes dans le dossier de travail %d (effacés au démarrage)",
-          qPrintable(mode), coupures, vuAncien, vuNouveau, avecRestes);
-    QCOMPARE(vuAncien + vuNouveau, coupures);
-}
 
 void TestPannes::environnement_data()
 {

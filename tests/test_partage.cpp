@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class folder shared by several copies of the program, with real
-// processes on real files: two copies play the same pupil, games and level
+// processes on real files: a copy killed at random moments in the middle of
+// its saves, on a file system with unnamed temporary files and on one
+// without, leaves the pupil's file old or new, whole; two copies play the
+// same pupil, games and level
 // menus in random order, killed at random moments and started again; and
 // saves going on while other copies start up again and again. Nothing is
 // lost: every game line once, every teacher's level change kept, no save
@@ -10,6 +13,7 @@
 #include "system/classe.h"
 #include "system/fichiers.h"
 #include "system/partage.h"
+#include "tests/outils/contenus.h"
 #include "tests/outils_eleves.h"
 
 #include <QDateTime>
@@ -19,12 +23,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -64,7 +67,8 @@ struct VolumeFat {
     QString erreur;
     VolumeFat()
     {
-        if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        const QFileInfo fuse(QStringLiteral("/dev/fuse"));
+        if (!fuse.isReadable() || !fuse.isWritable()) {
             absent = true;
             erreur = QStringLiteral("/dev/fuse inaccessible : pas de FUSE ici, la clé FAT n'est pas essayée");
             return;
@@ -118,12 +122,69 @@ struct VolumeFat {
 class TestPartage : public QObject {
     Q_OBJECT
 private slots:
+    void coupures_data();
+    void coupures();
     void deuxCopies_data();
     void deuxCopies();
     void cleFat();
     void demarragesPendantLesEnregistrements_data();
     void demarragesPendantLesEnregistrements();
 };
+
+void TestPartage::coupures_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom");
+    // FAT keys and many network shares have none: the temporary file has a
+    // name from the start.
+    QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom");
+}
+
+void TestPartage::coupures()
+{
+    QFETCH(QString, mode);
+    QTemporaryDir tmp;
+    const QString dossier = tmp.path() + QStringLiteral("/Eleves/MIRVO");
+    const QString chemin = dossier + QStringLiteral("/Léa");
+    const QByteArray ancien = contenuBoucle(0);
+    const QByteArray nouveau = contenuBoucle(1);
+    ecrireFichier(chemin, ancien);
+
+    const int coupures = reglage("TAVELUNE_COUPURES", 250);
+    int vuAncien = 0, vuNouveau = 0, avecRestes = 0;
+    for (int i = 0; i < coupures; ++i) {
+        QProcess enfant;
+        enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
+        QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
+        // A random moment among the next saves (a few milliseconds each).
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        enfant.kill();
+        QVERIFY(enfant.waitForFinished(10000));
+        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray surLeDisque = lireTout(chemin);
+        if (surLeDisque == ancien)
+            ++vuAncien;
+        else if (surLeDisque == nouveau)
+            ++vuNouveau;
+        else
+            QFAIL(qPrintable(QStringLiteral("coupure %1 : le fichier n'est ni l'ancien ni le nouveau (%2 octets)")
+                                 .arg(i)
+                                 .arg(surLeDisque.size())));
+        // The register shows the one pupil, whatever the kill left behind.
+        QCOMPARE(noms::listerInscrits(dossier), QStringList{QStringLiteral("Léa")});
+        if (!restesDeTravail(dossier).isEmpty()) {
+            ++avecRestes;
+            // The next start removes them.
+            fichiers::nettoyerRestes(dossier);
+            QCOMPARE(restesDeTravail(dossier), QStringList{});
+        }
+    }
+    qInfo("%s : %d coupures, ancien contenu %d, nouveau contenu %d, autre 0, élève en trop 0, "
+          "restes dans le dossier de travail %d (effacés au démarrage)",
+          qPrintable(mode), coupures, vuAncien, vuNouveau, avecRestes);
+    QCOMPARE(vuAncien + vuNouveau, coupures);
+}
 
 void TestPartage::deuxCopies_data()
 {
@@ -167,7 +228,7 @@ void TestPartage::deuxCopies()
             // A copy that ended by itself failed a save: its message says which.
             QVERIFY2(c.processus->state() == QProcess::Running && c.processus->processId() > 0,
                      qPrintable(QString::fromUtf8(c.processus->readAllStandardError())));
-            ::kill(pid_t(c.processus->processId()), SIGKILL);
+            c.processus->kill();
             QVERIFY(c.processus->waitForFinished(10000));
             c.tuee = QDateTime::currentMSecsSinceEpoch();
             // Killed, never ended by a failed save of its own.

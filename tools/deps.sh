@@ -20,6 +20,7 @@ TAVELUNE_RUN_PACKAGES="$(paquets_pour paquet lancer)"
 TAVELUNE_TEST_PACKAGES="$(paquets_pour tester)"
 TAVELUNE_TEST_BUILD_PACKAGES="$(paquets_pour compiler)"
 TAVELUNE_BENCH_PACKAGES="$(paquets_pour mesurer)"
+TAVELUNE_WINDOWS_PACKAGES="$(paquets_pour windows)"
 TAVELUNE_MEDIA_PACKAGES="$(paquets_pour medias)"
 
 # Installs whatever of the given packages is missing (needs root on a fresh

@@ -45,3 +45,15 @@ for name in "${names[@]}"; do
     convert "$work/$name.png" -strip -define png:exclude-chunks=date,time "${fast[@]}" "PNG32:$out/$name.png"
     echo "$name.png: ${w}x$h"
 done
+
+# The Windows program's and installers' icon, from the same source as the
+# Linux menu's, at the sizes Windows shows.
+if (( ! $# )) || [[ " $* " == *" icone "* ]]; then
+    ico=$here/packaging/windows/tavelune.ico
+    mkdir -p "$(dirname "$ico")"
+    for taille in 16 24 32 48 64 256; do
+        rsvg-convert --width "$taille" --height "$taille" --format png "$src/icone.svg" --output "$work/icone-$taille.png"
+    done
+    convert "$work"/icone-{16,24,32,48,64,256}.png -strip "$ico"
+    echo "tavelune.ico: 16 à 256"
+fi

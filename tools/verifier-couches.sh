@@ -27,7 +27,7 @@ interdit() {
     fi
 }
 
-en_tetes_systeme='#include <(unistd|fcntl|dirent|signal|poll|pwd|dlfcn|windows|winbase|io)\.h>|#include <(sys|pulse|linux)/|#include <csignal>'
+en_tetes_systeme='#include <(unistd|fcntl|dirent|signal|poll|pwd|dlfcn|windows|winbase|winerror|winreg|mmsystem|shellapi|shlobj|io)\.h>|#include <(sys|pulse|linux)/|#include <csignal>'
 interdit "En-tête du système hors de system/" "$en_tetes_systeme" \
     'rules/*.cpp' 'rules/*.h' 'window/*.cpp' 'window/*.h' 'app/*.cpp' 'app/*.h' \
     ':(glob)system/*.h' ':(glob)system/*.cpp'

@@ -2,8 +2,6 @@
 #include "rules/players/noms.h"
 #include "rules/players/format.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -69,8 +67,9 @@ bool nomDeFichierSur(const QString &nom)
         if (QChar::isSurrogate(c)) // no file name holds it: it would be saved under another name
             return false;
     }
-    // Counted on the file name itself, as the file system will see it.
-    return QFile::encodeName(nom).size() <= format::octetsMaxNomFichier;
+    // Counted on the file name itself in UTF-8, as Linux stores it and as
+    // the Windows layer counts it too (a class folder both may share).
+    return nom.toUtf8().size() <= format::octetsMaxNomFichier;
 }
 
 Refus refusInscription(const QString &nom, bool existe, const QStringList &inscrits)
@@ -85,7 +84,7 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
     if (!nomPortable(nom) && nom != QLatin1String(".") && nom != QLatin1String(".."))
         return Refus::NonPortable;
     if (!nomDeFichierSur(nom)
-        || QFile::encodeName(formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).size()
+        || (formeInscrite(nom) + QString::fromUtf16(format::extensionParametres)).toUtf8().size()
                > format::octetsMaxNomFichier)
         return Refus::NonSur;
     if (nom == QString::fromUtf16(aucunJoueur))

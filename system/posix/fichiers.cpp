@@ -330,6 +330,10 @@ void creerExclusif(const QString &chemin, const QByteArray &contenu)
     synchroniserDossier(chemin, c.dossier);
 }
 
+QByteArray octetsDuChemin(const QString &chemin) { return QFile::encodeName(chemin); }
+
+QString cheminDesOctets(const QByteArray &octets) { return QFile::decodeName(octets); }
+
 Lecture lireBorne(const QByteArray &chemin, qint64 tailleMax, const std::function<void(QByteArrayView)> &morceau)
 {
     Lecture lecture;

@@ -4,6 +4,9 @@
 #include "system/horloge.h"
 
 #include <csignal>
+#include <limits>
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -17,5 +20,10 @@ namespace horloge {
 void ecouterLaHate() { std::signal(SIGUSR1, presser); }
 bool hateDemandee() { return presse != 0; }
 void oublierLaHate() { presse = 0; }
+
+bool demanderLaHate(qint64 pid)
+{
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && ::kill(pid_t(pid), SIGUSR1) == 0;
+}
 
 } // namespace horloge

@@ -26,21 +26,12 @@ void ignorerLimiteDeTaille()
 
 namespace systeme {
 
-QByteArray Systeme::hote() const
+QStringList argumentsDuProgramme(int argc, char *argv[])
 {
-    static const QByteArray nom = [] {
-        char brut[256] = {};
-        if (::gethostname(brut, sizeof brut - 1) != 0)
-            return QByteArray("inconnu");
-        QByteArray propre;
-        for (const char *c = brut; *c && propre.size() < 32; ++c) {
-            const bool garde = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')
-                               || *c == '-' || *c == '.';
-            propre += garde ? *c : '_';
-        }
-        return propre.isEmpty() ? QByteArray("inconnu") : propre;
-    }();
-    return nom;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 qint64 Systeme::processus() const { return qint64(::getpid()); }

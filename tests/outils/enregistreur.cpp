@@ -34,9 +34,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,13 +54,13 @@ std::optional<fusion::Etat> charger(const QString &chemin)
     }
 }
 
-// Appends one line, at once: the kernel keeps it when the process is
-// killed right after.
-void noter(int journal, const QByteArray &quoi, qint64 valeur)
+// Appends one line, at once, unbuffered: the system keeps it when the
+// process is killed right after.
+void noter(std::FILE *journal, const QByteArray &quoi, qint64 valeur)
 {
     const QByteArray ligne =
         quoi + ' ' + QByteArray::number(valeur) + ' ' + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n';
-    if (::write(journal, ligne.constData(), size_t(ligne.size())) != ligne.size())
+    if (std::fwrite(ligne.constData(), 1, size_t(ligne.size()), journal) != size_t(ligne.size()))
         std::abort();
 }
 
@@ -78,9 +77,8 @@ void enregistrerOuFinir(const QString &chemin, const partage::Enregistrement &e)
 
 int jouerEnPartage(const QString &chemin, int numero, quint32 graine, const QString &journalNom)
 {
-    const int journal =
-        ::open(QFile::encodeName(journalNom).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (journal < 0)
+    std::FILE *journal = std::fopen(QFile::encodeName(journalNom).constData(), "ab");
+    if (!journal || std::setvbuf(journal, nullptr, _IONBF, 0) != 0)
         return 3;
     QRandomGenerator hasard(graine);
     std::optional<fusion::Etat> base = charger(chemin);
@@ -111,7 +109,7 @@ int jouerEnPartage(const QString &chemin, int numero, quint32 graine, const QStr
         // game: the copy plays on from an older load.
         if (hasard.bounded(3) != 0)
             base = charger(chemin);
-        ::usleep(useconds_t(hasard.bounded(3000)));
+        QThread::usleep(hasard.bounded(3000));
     }
 }
 

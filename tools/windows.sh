@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows lane: Tavelune cross-built for 64-bit Windows with MinGW-w64
+# against Qt for Windows (built once by tools/qt-windows.sh, then taken from
+# its cache), its tests run under Wine, and its two installers made,
+# installed silently under Wine, started and uninstalled.
+#
+#   tools/windows.sh [BUILD_DIR]     (default build-windows)
+#
+# Stages, each ending with "== stage : N s": Qt for Windows, the cross
+# build, a Wine prefix of the lane's own (never the user's), the in-process
+# tests (ctest, through Wine on Qt's offscreen platform), a whole game in
+# the real window under Wine on Xvfb, and the installers. One wineserver
+# stays up for the whole lane. Any failure fails the lane.
+set -euo pipefail
+racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$racine/tools/deps.sh"
+construction="${1:-$racine/build-windows}"
+jobs="$(nproc)"
+
+debut_etape=0
+nom_etape=""
+etape() {
+    [ -z "$nom_etape" ] || fin_etape
+    nom_etape="$1"
+    debut_etape=$SECONDS
+    echo "== windows : $nom_etape"
+}
+fin_etape() {
+    echo "== windows : $nom_etape : $((SECONDS - debut_etape)) s"
+    nom_etape=""
+}
+
+# shellcheck disable=SC2086
+installer_paquets $TAVELUNE_WINDOWS_PACKAGES
+
+etape "Qt pour Windows"
+qt="$("$racine/tools/qt-windows.sh" | tail -n 1)"
+[ -f "$qt/.complet" ] || { echo "Qt pour Windows n'a pas été construit." >&2; exit 1; }
+export TAVELUNE_QT_WINDOWS="$qt"
+
+etape "construction Windows"
+cmake -S "$racine" -B "$construction" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >/dev/null
+cmake --build "$construction" -j"$jobs"
+
+etape "préfixe Wine"
+travail="$(mktemp -d /tmp/tavelune-windows.XXXXXX)"
+export WINEPREFIX="$travail/wine"
+export WINEARCH=win64 WINEDEBUG=-all
+# No prompt for the .NET and HTML engines, which the program never uses.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Qt's libraries and the MinGW run-time, for the tests that run from the
+# build folder (the installed program has them beside it).
+mingw="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+pthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+export WINEPATH="Z:$qt/bin;Z:$mingw;Z:$pthread"
+export WINEQT_PLUGIN_PATH="Z:$qt/plugins"
+# The offscreen platform draws with the fonts of a folder.
+export WINEQT_QPA_FONTDIR="Z:/usr/share/fonts/truetype/liberation"
+xvfb_pid=""
+pulse_lance=""
+arreter() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    [ -z "$pulse_lance" ] || "$racine/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true
+    rm -rf "$travail"
+}
+trap arreter EXIT
+wineboot --init >/dev/null 2>&1
+# One server for the whole lane: each program starts in a fraction of a
+# second instead of a few.
+wineserver -p
+# The French system the pupils' computers run: Wine takes its locale from
+# LANG and LC_ALL.
+export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+
+etape "tests sous Wine"
+(cd "$construction" && ctest --output-on-failure --no-tests=error -j"$jobs")
+
+etape "partie sous Wine"
+# The sound server: the test command's (TAVELUNE_SERVEURS names the file
+# that gives it, once it runs), or one of the lane's own.
+if [ -n "${TAVELUNE_SERVEURS:-}" ]; then
+    until [ -e "$TAVELUNE_SERVEURS" ]; do sleep 1; done
+    # shellcheck disable=SC1090
+    source "$TAVELUNE_SERVEURS"
+elif [ -z "${PULSE_SERVER:-}" ]; then
+    export TAVELUNE_PULSE_DIR="$travail/son"
+    eval "$("$racine/tools/pulse-test-server.sh")"
+    pulse_lance=1
+fi
+source "$racine/tools/xvfb.sh"
+demarrer_xvfb 140 180
+export DISPLAY="$affichage"
+# The keyboard game of the Linux scenarios, played by the Windows program.
+TAVELUNE_WINE_PROGRAMME="$construction/tavelune.exe" \
+    bash "$racine/tests/e2e/e2e_clavier.sh" "$racine/tests/e2e/windows/tavelune-wine"
+
+etape "installateurs"
+(cd "$construction" && cpack -G NSIS >/dev/null && cmake --build . --target msi >/dev/null)
+bash "$racine/tests/e2e/windows/installateurs.sh" \
+    "$construction/tavelune-1.0.0-win64.exe" "$construction/tavelune-1.0.0-win64.msi"
+fin_etape
