@@ -2,18 +2,41 @@
 // What the files of system/fichiers.h do the same on every system.
 #include "system/fichiers.h"
 #include "rules/erreur.h"
+#include "system/fichiers_internes.h"
+#include "system/systeme.h"
 #include "system/verrou.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 
 Q_LOGGING_CATEGORY(lcFichiers, "tavelune.fichiers")
 
 namespace fichiers {
+
+namespace internes {
+
+QByteArray nomTemporaire(const QByteArray &travail)
+{
+    static const char lettres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const systeme::Systeme &s = systeme::systeme();
+    QByteArray nom = travail + "/enregistrement-" + s.hote() + '-' + QByteArray::number(s.processus()) + '-';
+    for (int i = 0; i < 6; ++i)
+        nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres - 1))];
+    return nom;
+}
+
+void patienter(int essai)
+{
+    systeme::systeme().patienter(std::min(essai + 1, 10) + int(QRandomGenerator::global()->bounded(2)));
+}
+
+} // namespace internes
 
 [[noreturn]] void echecEcriture(const QString &chemin, std::error_code erreur, const char *etape)
 {

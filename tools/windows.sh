@@ -35,7 +35,9 @@ fin_etape() {
 installer_paquets $TAVELUNE_WINDOWS_PACKAGES
 
 etape "Qt pour Windows"
-qt="$("$racine/tools/qt-windows.sh" | tail -n 1)"
+# At a lower priority: beside the test command's Linux lanes, whose
+# end-to-end tests answer the screen in time, it takes what they leave.
+qt="$(nice -n 10 "$racine/tools/qt-windows.sh" | tail -n 1)"
 [ -f "$qt/.complet" ] || { echo "Qt pour Windows n'a pas été construit." >&2; exit 1; }
 export TAVELUNE_QT_WINDOWS="$qt"
 

@@ -3,12 +3,12 @@
 // renameat2 where there are, a plain rename or link elsewhere).
 #include "system/fichiers.h"
 #include "rules/players/noms.h"
+#include "system/fichiers_internes.h"
 #include "system/posix/posix.h"
 #include "system/systeme.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,8 +21,6 @@
 namespace fichiers {
 
 namespace {
-
-const QByteArray prefixeTemporaire = "enregistrement-";
 
 [[noreturn]] void echec(const QString &chemin, int erreur, const char *etape)
 {
@@ -39,12 +37,8 @@ bool passagere(int erreur)
     return erreur == ENOENT || erreur == EINTR || erreur == EAGAIN || erreur == EBUSY || erreur == ESTALE
            || erreur == ETIMEDOUT || erreur == EEXIST;
 }
-constexpr int essaisMax = 20;
-
-void patienter(int essai)
-{
-    systeme::systeme().patienter(std::min(essai + 1, 10) + int(QRandomGenerator::global()->bounded(2)));
-}
+using internes::essaisMax;
+using internes::patienter;
 
 // The temporary file of one save: closed, and removed unless it was renamed,
 // whatever way the save ends; then the working folder goes too, when no
@@ -64,18 +58,6 @@ struct Temporaire {
             ::rmdir(travail.constData()); // fails, harmlessly, while not empty
     }
 };
-
-// "enregistrement-HOST-PID-XXXXXX": a copy's start-up knows its own
-// computer's files from another's, and the running ones from the dead.
-QByteArray nomAuHasard(const QByteArray &travail)
-{
-    static const char lettres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const systeme::Systeme &s = systeme::systeme();
-    QByteArray nom = travail + '/' + prefixeTemporaire + s.hote() + '-' + QByteArray::number(s.processus()) + '-';
-    for (int i = 0; i < 6; ++i)
-        nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres - 1))];
-    return nom;
-}
 
 // Writes every byte, retrying after a short write; the error when the disk
 // refuses one (a write of 0 bytes counts as a full disk).
@@ -132,7 +114,7 @@ void preparer(Temporaire &temporaire, const QString &chemin, const QByteArray &t
                 continue;
             sansNom = false; // no unnamed files here: a named one
         }
-        temporaire.nom = nomAuHasard(travail);
+        temporaire.nom = internes::nomTemporaire(travail);
         temporaire.fd = ::open(temporaire.nom.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (temporaire.fd >= 0)
             break;
@@ -162,7 +144,7 @@ void preparer(Temporaire &temporaire, const QString &chemin, const QByteArray &t
         // then can it replace the old file.
         const QByteArray source = "/proc/self/fd/" + QByteArray::number(temporaire.fd);
         for (int essai = 0;; ++essai) {
-            temporaire.nom = nomAuHasard(travail);
+            temporaire.nom = internes::nomTemporaire(travail);
             if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, temporaire.nom.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
             const int erreur = errno;

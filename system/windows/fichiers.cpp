@@ -6,12 +6,12 @@
 // every name goes to the system in UTF-16.
 #include "system/fichiers.h"
 #include "rules/players/noms.h"
+#include "system/fichiers_internes.h"
 #include "system/systeme.h"
 #include "system/windows/windows.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,8 +22,6 @@ namespace {
 
 using windows::large;
 using windows::Poignee;
-
-const QByteArray prefixeTemporaire = "enregistrement-";
 
 // Every other program may read, write, rename or remove a file while we have
 // it open: an open file must never stop another copy's save.
@@ -47,12 +45,8 @@ bool passagere(std::error_code e)
     return e == std::errc::no_such_file_or_directory || e == std::errc::device_or_resource_busy
            || e == std::errc::timed_out || e == std::errc::file_exists || e == std::errc::permission_denied;
 }
-constexpr int essaisMax = 20;
-
-void patienter(int essai)
-{
-    systeme::systeme().patienter(std::min(essai + 1, 10) + int(QRandomGenerator::global()->bounded(2)));
-}
+using internes::essaisMax;
+using internes::patienter;
 
 // The working folder, hidden like its name says on Linux.
 std::error_code creerTravail(const QByteArray &travail)
@@ -83,19 +77,6 @@ struct Temporaire {
             ::RemoveDirectoryW(large(travail).c_str()); // fails, harmlessly, while not empty
     }
 };
-
-// "enregistrement-HOST-PID-XXXXXX", as on every system: a copy's start-up
-// knows its own computer's files from another's, and the running ones from
-// the dead.
-QByteArray nomAuHasard(const QByteArray &travail)
-{
-    static const char lettres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const systeme::Systeme &s = systeme::systeme();
-    QByteArray nom = travail + '/' + prefixeTemporaire + s.hote() + '-' + QByteArray::number(s.processus()) + '-';
-    for (int i = 0; i < 6; ++i)
-        nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres - 1))];
-    return nom;
-}
 
 // Writes every byte, retrying after a short write; the error when the disk
 // refuses one (a write of 0 bytes counts as a full disk).
@@ -147,7 +128,7 @@ void preparer(Temporaire &temporaire, const QString &chemin, const QByteArray &t
         // then it is made again.
         if (const std::error_code e = creerTravail(travail))
             echec(chemin, e, "dossier de travail");
-        temporaire.nom = nomAuHasard(travail);
+        temporaire.nom = internes::nomTemporaire(travail);
         temporaire.fichier.h = ::CreateFileW(large(temporaire.nom).c_str(), GENERIC_WRITE, partageTotal, nullptr,
                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (temporaire.fichier.valide())
