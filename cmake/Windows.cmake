@@ -12,8 +12,9 @@ set(TAVELUNE_ICONE ${CMAKE_SOURCE_DIR}/packaging/windows/tavelune.ico)
 set(TAVELUNE_MANIFESTE ${CMAKE_SOURCE_DIR}/packaging/windows/tavelune.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/tavelune.rc.in ${CMAKE_BINARY_DIR}/tavelune.rc @ONLY)
 target_sources(tavelune PRIVATE ${CMAKE_BINARY_DIR}/tavelune.rc)
-# A window program: no console opens beside it.
-set_target_properties(tavelune PROPERTIES WIN32_EXECUTABLE ON)
+# A window program: no console opens beside it. Its entry point is Qt's
+# WinMain, whose definition the window's precompiled headers lack.
+set_target_properties(tavelune PROPERTIES WIN32_EXECUTABLE ON DISABLE_PRECOMPILE_HEADERS ON)
 
 install(TARGETS tavelune RUNTIME DESTINATION bin)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION bin)

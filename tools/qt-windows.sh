@@ -30,7 +30,7 @@ amont="${version%%+*}"
 options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
     -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
@@ -59,7 +59,7 @@ chercher_source() {
     fi
     rm -rf "$sources"
     mkdir -p "$sources"
-    (cd "$sources" && apt-get source -qq --download-only "qt6-base=$version" >/dev/null 2>&1)
+    (cd "$sources" && apt-get source -qq --download-only "qt6-base=$version" >/dev/null)
     touch "$sources/.complet"
 }
 if [ "${1:-}" = --source ]; then
@@ -75,17 +75,25 @@ if [ -f "$prefixe/.complet" ]; then
     exit 0
 fi
 
+# The build folder is named by the recipe too and kept when a build stops
+# (a failure, a machine stopped): the next run goes on where it stopped.
 mkdir -p "$cache"
-travail="$(mktemp -d "$cache/construction.XXXXXX")"
-trap 'rm -rf "$travail"' EXIT
+travail="$cache/construction-$recette"
+mkdir -p "$travail"
 
 chercher_source
-(cd "$travail" && dpkg-source -x "$sources"/qt6-base_*.dsc >/dev/null 2>&1)
-source="$(find "$travail" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
-for correctif in "$racine"/tools/qt-windows/*.patch; do
-    [ -e "$correctif" ] || continue
-    patch -d "$source" -p1 --forward --quiet <"$correctif"
-done
+source="$travail/source"
+if [ ! -f "$source/.pret" ]; then
+    rm -rf "$source" "$travail/qt6-base-"*
+    (cd "$travail" && dpkg-source -x "$sources"/qt6-base_*.dsc >"$travail/source.log" 2>&1) ||
+        { cat "$travail/source.log" >&2; exit 1; }
+    mv "$travail"/qt6-base-*/ "$source"
+    for correctif in "$racine"/tools/qt-windows/*.patch; do
+        [ -e "$correctif" ] || continue
+        patch -d "$source" -p1 --forward --quiet <"$correctif"
+    done
+    touch "$source/.pret"
+fi
 
 # Release: -O2, no debug information; the tests need speed, not Qt's
 # symbols.
@@ -96,7 +104,10 @@ cmake -G Ninja -S "$source" -B "$travail/construction" \
     tail -40 "$travail/configuration.log" >&2
     exit 1
 }
-cmake --build "$travail/construction" --parallel "${TAVELUNE_JOBS:-$(nproc)}"
+# -k 0: a file that fails to compile does not stop the others, which the
+# next run then finds done.
+cmake --build "$travail/construction" --parallel "${TAVELUNE_JOBS:-$(nproc)}" -- -k 0
 cmake --install "$travail/construction" >/dev/null
 touch "$prefixe/.complet"
+rm -rf "$travail"
 echo "$prefixe"
