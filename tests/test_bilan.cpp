@@ -348,7 +348,7 @@ void TestBilan::fenetreDepuisLeMenu()
              QStringLiteral("8 élèves, dont 2 aux fichiers abîmés, 1 à un niveau hors de 1 à 25."));
     QVERIFY(fenetre->dossier->text().endsWith(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).absolutePath()));
     QVERIFY2(fenetre->aide->text().endsWith(
-                 QStringLiteral("Noé (niveau 5, 4 parties\u00A0: 3 parties au niveau 5 sans le réussir).")),
+                 QStringLiteral("\n• Noé (niveau 5, 4 parties\u00A0: 3 parties au niveau 5 sans le réussir)")),
              qPrintable(fenetre->aide->text()));
     QTableView *t = fenetre->tableau;
     QCOMPARE(colonneDuTableau(t, 0), (QStringList{"=2+3", "adam", "Léa Martin", "Max", "Noé", "Tom", "vide", "Zoé"}));

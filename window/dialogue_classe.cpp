@@ -13,8 +13,8 @@
 
 namespace {
 
-QString eleves(qsizetype n) { return n == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(n); }
-QString accord(qsizetype n) { return n == 1 ? QString() : QStringLiteral("s"); }
+QString eleves(qsizetype n) { return n <= 1 ? QStringLiteral("%1 élève").arg(n) : QStringLiteral("%1 élèves").arg(n); }
+QString accord(qsizetype n) { return n <= 1 ? QString() : QStringLiteral("s"); }
 
 } // namespace
 
