@@ -40,9 +40,13 @@ texte=$(convert "$ART/$SCENARIO-ecran.png" -colorspace Gray -resize 200% png:- |
 for mot in "Enregistrer en PDF" "Exporter pour un tableur" "Enregistrer la fiche"; do
     contient "$texte" "$mot" || echec "« $mot » n'est pas à l'écran : $texte"
 done
+# The rows of the table: what follows its header (the list of who may need
+# help, above it, names pupils too).
+tableau="${texte#*Fichier modifié le}"
+[ "$tableau" != "$texte" ] || echec "l'en-tête du tableau n'est pas à l'écran : $texte"
 vus=0
 for p in "${prenoms[@]}"; do
-    if contient "$texte" "$p Martin"; then vus=$((vus + 1)); fi
+    if contient "$tableau" "$p Martin 1 0"; then vus=$((vus + 1)); fi
 done
 note "$vus élèves lisibles dans le tableau"
 [ "$vus" -ge 10 ] || echec "seulement $vus lignes du tableau lisibles à l'écran : $texte"
