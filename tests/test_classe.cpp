@@ -329,7 +329,8 @@ void TestClasse::inscrireUneListe()
     Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Ada"), crlf({"*_*", "7", T})); });
     ListeImposee liste;
     liste.chemin = b.dossier() + QStringLiteral("/ce1.csv");
-    ecrireFichier(liste.chemin, "MARTIN;L\xe9a\r\nROY;Tom\r\nADA;\r\nDIALLO;Inaya\r\n");
+    ecrireFichier(liste.chemin, "MARTIN;L\xe9"
+                                "a\r\nROY;Tom\r\nADA;\r\nDIALLO;Inaya\r\n");
     toolkit::installerChoixFichier(&liste);
     const QByteArray tom = crlf({"*_*", "3", T, "Niveau 2 : 22 points."});
     QStringList vu;

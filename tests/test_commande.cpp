@@ -222,7 +222,8 @@ void TestCommande::inscrireUneClasse()
     QByteArray csv = "Nom d'usage;Pr\xe9nom;Date de naissance\r\n";
     for (int i = 1; i <= 24; ++i)
         csv += "ELEVE" + QByteArray::number(i) + ";Zo\xe9;01/01/2018\r\n";
-    csv += "L\x8cUVRE;Ma\xefa;02/02/2018\r\n";
+    csv += "L\x8cUVRE;Ma\xef"
+           "a;02/02/2018\r\n";
     ecrireFichier(tmp.filePath(QStringLiteral("ce1.csv")), csv);
     Resultat r = lancer(tmp.path(), {QStringLiteral("--inscrire"), QStringLiteral("ce1.csv")});
     QCOMPARE(r.code, 0);
