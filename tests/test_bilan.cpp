@@ -771,7 +771,8 @@ void TestBilan::pdfSansMotCoupe()
 {
     // The report as pdftotext lays it out: every name whole on its line,
     // every header's words whole, the long paces and last games whole, no
-    // "…", no folder in the footer; the empty "Remarque" left out.
+    // "…", no folder in the footer; the columns empty for every pupil left
+    // out.
     bilan::Bilan classe;
     classe.dossier = QStringLiteral("/srv/ecole/une/classe/au/nom/assez/long/Eleves/MIRVO");
     const QStringList noms{"Louis Dupont-Martin", "Inaya Diallo", "Marie-Amélie de La Tour", "Léo", "Zoé Lœuvre"};
@@ -792,8 +793,8 @@ void TestBilan::pdfSansMotCoupe()
     for (const QString &nom : noms)
         QVERIFY2(tableau.contains(nom), qPrintable(nom + QStringLiteral("\n") + tableau));
     for (const bilan::Colonne &c : bilan::colonnes) {
-        if (c.titre == u"Remarque") {
-            QVERIFY(!tableau.contains(QStringLiteral("Remarque")));
+        if (c.titre == u"Remarque" || c.titre == u"Besoin d'aide" || c.titre == u"Fichier modifié le") {
+            QVERIFY2(!tableau.contains(c.titre.toString()), qPrintable(tableau));
             continue;
         }
         for (const QString &mot : c.titre.toString().split(u' ')) {

@@ -268,8 +268,8 @@ private:
     }
 
     // Each column as wide as its widest text needs, so that no word is
-    // cut: a header wraps between its words, a sentence or a name between
-    // its words too, a number or a date never. A column empty for every
+    // cut: a header or a sentence wraps between its words, a name only when
+    // very long, a number or a date never. A column empty for every
     // pupil is left out. When the page is too narrow, it turns.
     void preparer() override
     {
@@ -277,18 +277,24 @@ private:
         const auto mesurer = [this](const QFont &police, const QString &t) {
             return QFontMetricsF(police, &ecrivain_).horizontalAdvance(t);
         };
+        const QRegularExpression blancs(QStringLiteral("\\s+"));
         const auto motLePlusLong = [&](const QFont &police, const QString &t) {
             qreal m = 0;
-            for (const QString &mot : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            for (const QString &mot : t.split(blancs, Qt::SkipEmptyParts))
                 m = std::max(m, mesurer(police, mot));
             return m;
         };
+        const auto largeurUtile = [this] {
+            return ecrivain_.pageLayout().paintRectPixels(ecrivain_.resolution()).width();
+        };
+        // A name stays on one line up to a quarter of the page; a longer
+        // one wraps between its words.
+        const qreal nomMax = largeurUtile() * 0.25;
         std::vector<qreal> souhaits(colonnes.size(), 0);
         qreal minimum = 0;
         qreal souhait = 0;
         const qreal marge = QFontMetricsF(petite_, &ecrivain_).height() * 0.8;
         for (std::size_t c = 0; c < colonnes.size(); ++c) {
-            const bool seCoupe = seRepartit(colonnes[c]) || colonnes[c].sorte == Texte::Fichier;
             qreal plusLong = 0;
             qreal mot = motLePlusLong(enteteTableau_, colonnes[c].titre.toString());
             bool vide = true;
@@ -296,7 +302,12 @@ private:
                 const QString t = colonnes[c].texte(f);
                 vide = vide && t.isEmpty();
                 plusLong = std::max(plusLong, mesurer(petite_, t));
-                mot = std::max(mot, seCoupe ? motLePlusLong(petite_, t) : mesurer(petite_, t));
+                if (seRepartit(colonnes[c]))
+                    mot = std::max(mot, motLePlusLong(petite_, t));
+                else if (colonnes[c].sorte == Texte::Fichier)
+                    mot = std::max({mot, motLePlusLong(petite_, t), std::min(mesurer(petite_, t), nomMax)});
+                else
+                    mot = std::max(mot, mesurer(petite_, t));
             }
             if (vide && c > 0)
                 continue;
@@ -305,9 +316,6 @@ private:
             minimum += largeurs_[c];
             souhait += souhaits[c];
         }
-        const auto largeurUtile = [this] {
-            return ecrivain_.pageLayout().paintRectPixels(ecrivain_.resolution()).width();
-        };
         if (minimum > largeurUtile())
             ecrivain_.setPageOrientation(QPageLayout::Landscape);
         const qreal largeur = largeurUtile();
