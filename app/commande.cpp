@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commande.h"
 #include "system/classe.h"
+#include "system/inscription.h"
 
 #include "rules/bilan/donnees.h"
 #include "rules/bilan/tableau.h"
 #include "rules/erreur.h"
 #include "rules/players/eleve.h"
 #include "rules/players/etablissement.h"
+#include "rules/players/listeclasse.h"
 #include "rules/players/noms.h"
 #include "window/bilan/export.h"
 
@@ -28,7 +30,7 @@ struct OptionDuProgramme {
     const char *description;
 };
 
-constexpr std::array<OptionDuProgramme, 6> optionsDuProgramme{{
+constexpr std::array<OptionDuProgramme, 7> optionsDuProgramme{{
     {"h", "help", "", "Affiche cette aide."},
     {"v", "version", "", "Affiche la version du programme."},
     {"", "bilan", "FICHIER",
@@ -37,6 +39,10 @@ constexpr std::array<OptionDuProgramme, 6> optionsDuProgramme{{
     {"", "eleve", "NOM",
      "Avec --bilan FICHIER.pdf : écrit la fiche d'un seul élève, NOM, pour ses parents (aucun autre élève n'y "
      "figure)."},
+    {"", "inscrire", "LISTE",
+     "Inscrit les élèves de la liste de classe LISTE (un nom par ligne, ou un tableau CSV dont la ligne "
+     "d'en-tête nomme les colonnes Nom et Prénom), sans ouvrir de fenêtre, puis dit ce qui a été fait. Un élève "
+     "déjà inscrit est gardé tel quel."},
     {"", "dossier", "DOSSIER",
      "Prend les fichiers des élèves dans DOSSIER (au lieu de Eleves/MIRVO ou du dossier fixé par "
      "l'établissement)."},
@@ -109,6 +115,8 @@ Commande analyserCommande(const QStringList &arguments)
             return erreur(QStringLiteral("Il manque le nom de l'élève après --eleve."));
         if (arguments.contains(QStringLiteral("--bilan")) || arguments.contains(QStringLiteral("-bilan")))
             return erreur(QStringLiteral("Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
+        if (arguments.endsWith(QStringLiteral("--inscrire")) || arguments.endsWith(QStringLiteral("-inscrire")))
+            return erreur(QStringLiteral("Il manque le nom de la liste de classe après --inscrire."));
         if (arguments.contains(QStringLiteral("--dossier")) || arguments.contains(QStringLiteral("-dossier")))
             return erreur(QStringLiteral("Il manque le nom du dossier des élèves après --dossier."));
         return erreur(QStringLiteral("La ligne de commande n'est pas comprise."));
@@ -142,6 +150,15 @@ Commande analyserCommande(const QStringList &arguments)
         commande.action = Commande::Action::Bilan;
         commande.fichier = fichiers.first();
     }
+    if (analyseur.isSet(QStringLiteral("inscrire"))) {
+        const QStringList listes = analyseur.values(QStringLiteral("inscrire"));
+        if (commande.action == Commande::Action::Bilan)
+            return erreur(QStringLiteral("Une seule chose à la fois : --bilan ou --inscrire."));
+        if (listes.size() > 1)
+            return erreur(QStringLiteral("Une seule liste à la fois après --inscrire."));
+        commande.action = Commande::Action::Inscrire;
+        commande.fichier = listes.first();
+    }
     if (analyseur.isSet(QStringLiteral("eleve"))) {
         const QStringList eleves = analyseur.values(QStringLiteral("eleve"));
         if (commande.action != Commande::Action::Bilan)
@@ -162,8 +179,10 @@ QString texteAide()
     QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
                                    "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n"
                                    "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont\n"
-                                   "dans le dossier Eleves/MIRVO du dossier où il est lancé, ou dans celui\n"
-                                   "que fixe l'établissement (/etc/xdg/Tavelune/tavelune.conf).\n\n"
+                                   "dans le dossier donné par --dossier, sinon dans celui que fixe\n"
+                                   "l'établissement (/etc/xdg/Tavelune/tavelune.conf), sinon dans Eleves/MIRVO\n"
+                                   "sous TAVELUNE_DOSSIER, sinon sous ~/Tavelune quand il y en a un et que le\n"
+                                   "dossier courant n'en a pas, sinon sous le dossier courant.\n\n"
                                    "Options :\n");
     for (const OptionDuProgramme &o : optionsDuProgramme) {
         QString noms =
@@ -189,12 +208,39 @@ QString texteAide()
 
 QString texteVersion() { return QStringLiteral("Tavelune %1\n").arg(QStringLiteral(TAVELUNE_VERSION)); }
 
+int inscrireSansFenetre(const QString &liste, const QString &dossierChoisi)
+{
+    const Dossiers dossiers = Dossiers::de(classe::dossierDesEleves(dossierChoisi, etablissementDuSysteme()));
+    listeClasse::Lecture lecture;
+    try {
+        lecture = listeClasse::lire(inscription::lireListe(liste));
+    } catch (const toolkit::Erreur &e) {
+        ecrire(stderr, e.texte() + QLatin1Char('\n'));
+        return 1;
+    }
+    if (!lecture.colonnesSures()) {
+        ecrire(stderr, QStringLiteral("La colonne des noms n'est pas reconnue dans «\u00A0%1\u00A0» (en-têtes\u00A0: "
+                                      "%2). Nommez-la «\u00A0Nom\u00A0» et celle des prénoms «\u00A0Prénom\u00A0», ou "
+                                      "inscrivez la classe depuis le menu Fichier, qui demande les colonnes.\n")
+                           .arg(QDir::toNativeSeparators(liste), lecture.entetes.join(QStringLiteral(", "))));
+        return 1;
+    }
+    QDir().mkpath(dossiers.eleves);
+    const QList<listeClasse::Nom> prevus = listeClasse::prevoir(
+        listeClasse::noms(lecture, lecture.colonneNom, lecture.colonnePrenom), noms::listerInscrits(dossiers.eleves));
+    const inscription::Compte compte = inscription::inscrireListe(dossiers, prevus);
+    ecrire(stdout,
+           QStringLiteral("Dossier de la classe\u00A0: %1\n%2\n")
+               .arg(QDir::toNativeSeparators(QDir(dossiers.eleves).absolutePath()), inscription::rapport(compte)));
+    return compte.echecs.isEmpty() ? 0 : 1;
+}
+
 int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve, const QString &dossierChoisi)
 {
-    const QString dossier = dossierDesEleves(dossierChoisi, etablissementDuSysteme());
+    const QString dossier = classe::dossierDesEleves(dossierChoisi, etablissementDuSysteme());
     if (!QFileInfo(dossier).isDir()) {
-        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici\u00A0: «\u00A0%1\u00A0» n'existe pas. Lancez la "
-                                      "commande dans le dossier d'où Tavelune est lancé.\n")
+        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici\u00A0: «\u00A0%1\u00A0» n'existe pas. Indiquez le "
+                                      "dossier de la classe avec --dossier.\n")
                            .arg(QDir::toNativeSeparators(QDir(dossier).absolutePath())));
         return 1;
     }
@@ -205,8 +251,8 @@ int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve, const Q
                 if (f.nom == eleve || f.nom.normalized(QString::NormalizationForm_C) == noms::formeInscrite(eleve)) {
                     const bilan::Fiche fiche = bilan::lireFiche(dossier, f);
                     bilan::enregistrerFiche(fichier, fiche, dossier);
-                    ecrire(stdout, QStringLiteral("Fiche de %1 écrite dans «\u00A0%2\u00A0».\n")
-                                       .arg(fiche.nom, QDir::toNativeSeparators(fichier)));
+                    ecrire(stdout, QStringLiteral("%1 écrite dans «\u00A0%2\u00A0».\n")
+                                       .arg(bilan::ficheDe(fiche.nom), QDir::toNativeSeparators(fichier)));
                     return 0;
                 }
             }

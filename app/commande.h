@@ -8,9 +8,9 @@
 namespace tavelune {
 
 struct Commande {
-    enum class Action { Fenetre, Aide, Version, Bilan, Erreur };
+    enum class Action { Fenetre, Aide, Version, Bilan, Inscrire, Erreur };
     Action action = Action::Fenetre;
-    QString fichier;         // the report to write, for Bilan
+    QString fichier;         // the report to write, for Bilan; the class list to read, for Inscrire
     QString eleve;           // with --eleve: one pupil's page instead of the class's
     QString erreur;          // a French sentence, for Erreur
     QString dossier;         // --dossier: the pupils' data folder; empty: the usual one
@@ -29,6 +29,13 @@ QString texteVersion();
 // code; messages go to standard output and errors to standard error, in
 // French.
 // With `eleve`, writes that pupil's page alone (a PDF).
+// Registers the pupils of the class list `liste` in the data folder, with
+// no window, as "Fichier › Inscrire une classe…" does, and prints what was
+// done. Returns the exit code: 0 when every name was registered or was
+// there already or was refused for a reason said, 1 when the list could not
+// be read or a pupil's files could not be written.
+int inscrireSansFenetre(const QString &liste, const QString &dossier = {});
+
 int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve = {}, const QString &dossier = {});
 
 } // namespace tavelune

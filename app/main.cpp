@@ -11,8 +11,8 @@
 int main(int argc, char *argv[])
 {
     const QStringList arguments = systeme::argumentsDuProgramme(argc, argv);
-    // Read before any application exists: --help, --version and --bilan
-    // need no display.
+    // Read before any application exists: --help, --version, --bilan and
+    // --inscrire need no display.
     const tavelune::Commande commande = tavelune::analyserCommande(arguments);
     switch (commande.action) {
     case tavelune::Commande::Action::Aide: std::fputs(tavelune::texteAide().toUtf8().constData(), stdout); return 0;
@@ -27,6 +27,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
         return tavelune::ecrireBilanSansFenetre(commande.fichier, commande.eleve, commande.dossier);
+    }
+    case tavelune::Commande::Action::Inscrire: {
+        QCoreApplication application(argc, argv);
+        return tavelune::inscrireSansFenetre(commande.fichier, commande.dossier);
     }
     case tavelune::Commande::Action::Fenetre: break;
     }

@@ -10,6 +10,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace classe {
+
+Alentours alentours()
+{
+    Alentours a;
+    a.variable = qEnvironmentVariable("TAVELUNE_DOSSIER").trimmed();
+    a.personnel = dossierPersonnel();
+    a.classePersonnelle = QFileInfo(Dossiers::sous(a.personnel).eleves).isDir();
+    a.classeCourante = QFileInfo(Dossiers::courants().eleves).isDir();
+    return a;
+}
+
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement)
+{
+    return ::dossierDesEleves(option, etablissement, alentours());
+}
+
+} // namespace classe
+
 namespace noms {
 
 QList<FichierEleve> listerFichiersEleves(const QString &dossier)
@@ -102,6 +121,10 @@ Bilan lireBilan(const QString &dossier, const Progres &progres)
     for (const Fiche &fiche : std::as_const(bilan.eleves))
         noms.append(fiche.nom);
     bilan.erreurs = lireErreurs(dossier, noms);
+    for (Fiche &fiche : bilan.eleves) {
+        if (const ErreursEleve *e = bilan.erreurs.de(fiche.nom))
+            fiche.partiesDuJournal = e->partiesJournal;
+    }
     return bilan;
 }
 

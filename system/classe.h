@@ -7,11 +7,29 @@
 // the reading, on the system's interfaces (system/fichiers.h). No widget
 // here.
 #include "rules/bilan/donnees.h"
+#include "rules/players/etablissement.h"
 #include "rules/players/noms.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace classe {
+
+// The user's own Tavelune folder (~/Tavelune), where the menu's launcher
+// works: each system's folder says where it is (system/posix/dossiers.cpp).
+QString dossierPersonnel();
+
+// What decides the class folder besides the command line and the school's
+// file: TAVELUNE_DOSSIER, the user's own folder, and which of it and the
+// current folder hold a class (Eleves/MIRVO).
+Alentours alentours();
+
+// The data folder this start uses (dossierDesEleves's rule), for the window,
+// --bilan and --inscrire alike.
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement);
+
+} // namespace classe
 
 namespace noms {
 

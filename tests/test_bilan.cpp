@@ -93,6 +93,7 @@ private slots:
     void sortiesRefusees();
     void francais();
     void pdfLong();
+    void pdfSansMotCoupe();
     void ficheDeLEleve();
     void fenetreSansBlocage();
     void fenetreTextesDesFichiers();
@@ -347,7 +348,7 @@ void TestBilan::fenetreDepuisLeMenu()
              QStringLiteral("8 élèves, dont 2 aux fichiers abîmés, 1 à un niveau hors de 1 à 25."));
     QVERIFY(fenetre->dossier->text().endsWith(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).absolutePath()));
     QVERIFY2(fenetre->aide->text().endsWith(
-                 QStringLiteral("Noé (niveau 5, 4 parties\u00A0: 3 parties au niveau 5 sans le réussir).")),
+                 QStringLiteral("\n• Noé (niveau 5, 4 parties\u00A0: 3 parties au niveau 5 sans le réussir)")),
              qPrintable(fenetre->aide->text()));
     QTableView *t = fenetre->tableau;
     QCOMPARE(colonneDuTableau(t, 0), (QStringList{"=2+3", "adam", "Léa Martin", "Max", "Noé", "Tom", "vide", "Zoé"}));
@@ -709,8 +710,8 @@ void TestBilan::francais()
     QCOMPARE(bilan::resumeDeLaClasse(classe), QStringLiteral("10\u202F003 élèves, dont 1 au fichier abîmé."));
     QCOMPARE(bilan::colonnes[3].texte(classe.eleves[5]), QStringLiteral("niveau 1\u00A0: 1 point"));
     QCOMPARE(bilan::texteAide(classe, 1),
-             QStringLiteral("Ont peut-être besoin d'aide\u00A0: É0 (niveau 2, 0 partie\u00A0: n'a pas encore marqué "
-                            "de point) et 1 autre."));
+             QStringLiteral("Ont peut-être besoin d'aide\u00A0:\n• É0 (niveau 2, 0 partie\u00A0: n'a pas encore "
+                            "marqué de point)\net 1 autre."));
     QCOMPARE(bilan::texteAide(classe, 0), QStringLiteral("Ont peut-être besoin d'aide\u00A0: 2 élèves."));
     QCOMPARE(bilan::accord(0, QStringLiteral("élève"), QStringLiteral("élèves")), QStringLiteral("0 élève"));
     QCOMPARE(bilan::sensDuNiveau(5),
@@ -764,6 +765,48 @@ void TestBilan::pdfLong()
     // The scale of the big score: a handful of marks.
     QVERIFY(tout.contains(QStringLiteral("1000000000")));
     QVERIFY(!tout.contains(QStringLiteral("999999990")));
+}
+
+void TestBilan::pdfSansMotCoupe()
+{
+    // The report as pdftotext lays it out: every name whole on its line,
+    // every header's words whole, the long paces and last games whole, no
+    // "…", no folder in the footer; the columns empty for every pupil left
+    // out.
+    bilan::Bilan classe;
+    classe.dossier = QStringLiteral("/srv/ecole/une/classe/au/nom/assez/long/Eleves/MIRVO");
+    const QStringList noms{"Louis Dupont-Martin", "Inaya Diallo", "Marie-Amélie de La Tour", "Léo", "Zoé Lœuvre"};
+    for (int i = 0; i < noms.size(); ++i) {
+        bilan::Fiche f = bilan::analyserFichier(
+            noms[i], "*_*\r\n10\r\nNiveau 10 : 23 points.\r\nNiveau 10 : 3 points (sans chronomètre).\r\n"
+                     "Niveau 10 : 18 points (rythme × 1,5).\r\n");
+        f.rythme = i % 2 ? Rythme::SansChronometre : Rythme::PlusLent;
+        classe.ajouter(f);
+    }
+    QTemporaryDir tmp;
+    const QString chemin = tmp.path() + QStringLiteral("/bilan.pdf");
+    bilan::enregistrerBilan(chemin, classe);
+    const QString texte =
+        popplerSur(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                 QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    const QString tableau = texte.section(QLatin1Char('\f'), 0, 0);
+    for (const QString &nom : noms)
+        QVERIFY2(tableau.contains(nom), qPrintable(nom + QStringLiteral("\n") + tableau));
+    for (const bilan::Colonne &c : bilan::colonnes) {
+        if (c.titre == u"Remarque" || c.titre == u"Besoin d'aide" || c.titre == u"Fichier modifié le") {
+            QVERIFY2(!tableau.contains(c.titre.toString()), qPrintable(tableau));
+            continue;
+        }
+        for (const QString &mot : c.titre.toString().split(u' ')) {
+            const QRegularExpression entier(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(mot)));
+            QVERIFY2(tableau.contains(entier), qPrintable(mot + QStringLiteral("\n") + tableau));
+        }
+    }
+    for (const QString &entier :
+         {QStringLiteral("rythme × 1,5"), QStringLiteral("sans chronomètre"), QStringLiteral("niveau 10 : 18 points")})
+        QVERIFY2(tableau.contains(entier), qPrintable(entier + QStringLiteral("\n") + tableau));
+    QVERIFY(!texte.contains(QStringLiteral("…")));
+    QVERIFY2(texte.count(QStringLiteral("/srv/ecole")) == 1, qPrintable(texte)); // the heading's, not a footer's
 }
 
 void TestBilan::ficheDeLEleve()

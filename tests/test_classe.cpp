@@ -2,15 +2,23 @@
 // The window on a class folder that another computer uses at the same time
 // (played here by the save code called directly, as that computer's copy
 // would): games and level changes merged, registrations that meet, and
-// every way out keeping or asking.
+// every way out keeping or asking; a class list registered while another
+// computer registers too.
 #include "rules/erreur.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
 #include "system/partage.h"
 #include "tests/outils_eleves.h"
 
+#include "window/dialogue_classe.h"
+#include "window/toolkit/choixfichier.h"
+
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -83,6 +91,7 @@ private slots:
     void unEchecNeBloquePasLesAutres();
     void inscritAilleurs();
     void listeRafraichie();
+    void inscrireUneListe();
 };
 
 void TestClasse::memeEleveSurDeuxOrdinateurs()
@@ -289,6 +298,65 @@ void TestClasse::listeRafraichie()
     ecrireFichier(b.fichierEleve(QStringLiteral("Ada")), crlf({"*_*", "1", T}));
     QTRY_COMPARE(elements(b->ComboBox1), (QStringList{"Ada", "Léa", "Noé"}));
     QCOMPARE(b->ComboBox1->currentText(), lea);
+}
+
+namespace {
+
+// The "open" dialog, answered with the test's file.
+class ListeImposee final : public toolkit::ChoixFichier {
+public:
+    QString fichierAEcrire(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString fichierALire(QWidget *, const QString &, const QString &, const QString &) override { return chemin; }
+    QString chemin;
+};
+
+QStringList lignesDuDialogue(const DialogueClasse *d)
+{
+    QStringList r;
+    for (int i = 0; i < d->liste->topLevelItemCount(); ++i)
+        r << d->liste->topLevelItem(i)->text(0) + QStringLiteral(" : ") + d->liste->topLevelItem(i)->text(1);
+    return r;
+}
+
+} // namespace
+
+void TestClasse::inscrireUneListe()
+{
+    // "Fichier › Inscrire une classe…" with a table whose header says
+    // nothing: the teacher picks the columns, sees what will be done, and
+    // a pupil registered on another computer while the dialog is open is
+    // kept as that computer wrote it.
+    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Ada"), crlf({"*_*", "7", T})); });
+    ListeImposee liste;
+    liste.chemin = b.dossier() + QStringLiteral("/ce1.csv");
+    ecrireFichier(liste.chemin, "MARTIN;L\xe9"
+                                "a\r\nROY;Tom\r\nADA;\r\nDIALLO;Inaya\r\n");
+    toolkit::installerChoixFichier(&liste);
+    const QByteArray tom = crlf({"*_*", "3", T, "Niveau 2 : 22 points."});
+    QStringList vu;
+    bool question = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<DialogueClasse *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        question = d->findChild<QLabel *>(QStringLiteral("question")) != nullptr && !d->inscrire->isEnabled();
+        d->colonneNom->setCurrentIndex(1);    // "Colonne 1"
+        d->colonnePrenom->setCurrentIndex(2); // "Colonne 2"
+        vu = lignesDuDialogue(d);
+        ecrireFichier(b.fichierEleve(QStringLiteral("Tom Roy")), tom);
+        d->inscrire->click();
+    });
+    QVERIFY(gerer([&] { b->MenuInscrireClasseClick(); }));
+    toolkit::installerChoixFichier(nullptr);
+    QVERIFY(question);
+    QCOMPARE(vu, (QStringList{"Léa Martin : sera inscrit", "Tom Roy : sera inscrit",
+                              "Ada : déjà inscrit, gardé tel quel", "Inaya Diallo : sera inscrit"}));
+    QCOMPARE(b.boites.messages.size(), 1);
+    QCOMPARE(b.boites.messages[0], QStringLiteral("2 élèves inscrits.\n2 élèves déjà inscrits, gardés tels quels."));
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Tom Roy"))), tom);
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Léa Martin"))), crlf({"*_*", "1", T}));
+    QVERIFY(QFileInfo(b.fichierParam(QStringLiteral("Inaya Diallo"))).isFile());
+    QCOMPARE(elements(b->ComboBox1), (QStringList{"Ada", "Inaya Diallo", "Léa Martin", "Tom Roy"}));
 }
 
 QTEST_MAIN(TestClasse)

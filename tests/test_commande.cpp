@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line, run as a teacher runs it: --help, --version
-// and --bilan, with no display at all.
+// The program's command line, run as a teacher runs it: --help, --version,
+// --bilan and --inscrire, with no display at all.
 #include "rules/bilan/donnees.h"
 #include "tests/outils_bilan.h"
 #include "window/bilan/export.h"
@@ -18,13 +18,19 @@ struct Resultat {
 };
 
 // Runs the program in `dossier` with neither a display nor a chosen
-// platform: what needs no window must not need a screen.
-Resultat lancer(const QString &dossier, const QStringList &arguments)
+// platform: what needs no window must not need a screen. `maison`, when
+// given, is the home folder; TAVELUNE_DOSSIER is `variable`.
+Resultat lancer(const QString &dossier, const QStringList &arguments, const QString &maison = {},
+                const QString &variable = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TAVELUNE_DOSSIER"})
         env.remove(QString::fromLatin1(variable));
+    if (!maison.isEmpty())
+        env.insert(QStringLiteral("HOME"), maison);
+    if (!variable.isEmpty())
+        env.insert(QStringLiteral("TAVELUNE_DOSSIER"), variable);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dossier);
     p.start(QStringLiteral(TAVELUNE_PROGRAMME), arguments);
@@ -43,6 +49,9 @@ private slots:
     void bilanPdf();
     void bilanCsv();
     void ficheEleve();
+    void inscrireUneClasse();
+    void dossierDeLaClasse_data();
+    void dossierDeLaClasse();
 };
 
 void TestCommande::commande_data()
@@ -97,6 +106,12 @@ void TestCommande::commande_data()
     QTest::addRow("--dossier vers un dossier absent")
         << true << QStringList{"--dossier=ailleurs", "--bilan", "c.csv"} << 1 << ""
         << "Aucun dossier d'élèves ici";
+    QTest::addRow("--inscrire sans liste") << false << QStringList{"--inscrire"} << 2 << ""
+                                           << "Il manque le nom de la liste de classe après --inscrire.";
+    QTest::addRow("--inscrire, liste absente") << false << QStringList{"--inscrire", "ce1.csv"} << 1 << ""
+                                               << "La liste «\u00A0ce1.csv\u00A0» n'existe pas.";
+    QTest::addRow("--inscrire et --bilan") << false << QStringList{"--bilan", "a.csv", "--inscrire", "l.csv"} << 2 << ""
+                                           << "Une seule chose à la fois : --bilan ou --inscrire.";
     QTest::addRow("--dossier sans nom") << false << QStringList{"--dossier"} << 2 << ""
                                         << "Il manque le nom du dossier des élèves après --dossier.";
     QTest::addRow("l'aide dit --enseignant")
@@ -178,6 +193,98 @@ void TestCommande::ficheEleve()
     QVERIFY(texte.contains(QStringLiteral("Niveau actuel : 4")));
     for (const char *autre : {"=2+3", "adam", "Max", "Noé", "Tom", "vide", "Zoé"})
         QVERIFY2(!texte.contains(QString::fromUtf8(autre)), autre);
+}
+
+namespace {
+
+void ecrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestCommande::inscrireUneClasse()
+{
+    // A class of 25 from the school register's export (Windows-1252,
+    // semicolons, names in capitals), then the same list again: nothing is
+    // overwritten, a pupil's games stay.
+    QTemporaryDir tmp;
+    QByteArray csv = "Nom d'usage;Pr\xe9nom;Date de naissance\r\n";
+    for (int i = 1; i <= 24; ++i)
+        csv += "ELEVE" + QByteArray::number(i) + ";Zo\xe9;01/01/2018\r\n";
+    csv += "L\x8cUVRE;Ma\xef"
+           "a;02/02/2018\r\n";
+    ecrireFichier(tmp.filePath(QStringLiteral("ce1.csv")), csv);
+    Resultat r = lancer(tmp.path(), {QStringLiteral("--inscrire"), QStringLiteral("ce1.csv")});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.sortie.contains(QStringLiteral("25 élèves inscrits.")), qPrintable(r.sortie));
+    const QString eleves = tmp.filePath(QStringLiteral("Eleves/MIRVO/"));
+    QCOMPARE(QDir(eleves).entryList(QDir::Files).size(), 25);
+    QCOMPARE(QDir(eleves + QStringLiteral("Param")).entryList(QDir::Files).size(), 25);
+    QCOMPARE(lire(eleves + QStringLiteral("Maïa Lœuvre")), QByteArray("*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n"));
+    QCOMPARE(lire(eleves + QStringLiteral("Param/Maïa Lœuvre.param")),
+             lire(eleves + QStringLiteral("Param/Zoé Eleve1.param")));
+
+    const QByteArray joue = "*_*\r\n2\r\nTes r\xc3\xa9sultats :\r\nNiveau 1 : 22 points.\r\n";
+    ecrireFichier(eleves + QStringLiteral("Zoé Eleve7"), joue);
+    ecrireFichier(tmp.filePath(QStringLiteral("encore.txt")), "Zo\xc3\xa9 Eleve7\nZO\xc3\x89 ELEVE8\nLou\n");
+    r = lancer(tmp.path(), {QStringLiteral("--inscrire"), QStringLiteral("encore.txt")});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.sortie.contains(QStringLiteral("1 élève inscrit.\n1 élève déjà inscrit, gardé tel quel.\n"
+                                              "1 élève non inscrit\u00A0:\n  ZOÉ ELEVE8\u00A0: le même nom qu'")),
+             qPrintable(r.sortie));
+    QCOMPARE(lire(eleves + QStringLiteral("Zoé Eleve7")), joue);
+    QCOMPARE(QDir(eleves).entryList(QDir::Files).size(), 26);
+}
+
+void TestCommande::dossierDeLaClasse_data()
+{
+    // Where the program works, whichever way it starts: the menu's launcher
+    // in ~/Tavelune, or a terminal anywhere.
+    QTest::addColumn<bool>("classePersonnelle"); // ~/Tavelune holds a class
+    QTest::addColumn<bool>("classeCourante");    // the current folder holds one
+    QTest::addColumn<bool>("variable");          // TAVELUNE_DOSSIER points at "partage"
+    QTest::addColumn<QString>("attendu");        // the folder that holds Eleves/MIRVO then
+    QTest::addRow("terminal dans un dossier vide") << false << false << false << "courant";
+    QTest::addRow("terminal, la classe du menu") << true << false << false << "maison/Tavelune";
+    QTest::addRow("terminal dans une autre classe") << true << true << false << "courant";
+    QTest::addRow("TAVELUNE_DOSSIER d'abord") << true << true << true << "partage";
+}
+
+void TestCommande::dossierDeLaClasse()
+{
+    QFETCH(bool, classePersonnelle);
+    QFETCH(bool, classeCourante);
+    QFETCH(bool, variable);
+    QFETCH(QString, attendu);
+    QTemporaryDir tmp;
+    const QString maison = tmp.filePath(QStringLiteral("maison"));
+    const QString courant = tmp.filePath(QStringLiteral("courant"));
+    QVERIFY(QDir().mkpath(courant));
+    if (classePersonnelle)
+        QVERIFY(QDir().mkpath(maison + QStringLiteral("/Tavelune/Eleves/MIRVO")));
+    if (classeCourante)
+        QVERIFY(QDir().mkpath(courant + QStringLiteral("/Eleves/MIRVO")));
+    ecrireFichier(tmp.filePath(QStringLiteral("liste.txt")), "Inaya Diallo\n");
+    const Resultat r = lancer(courant, {QStringLiteral("--inscrire"), tmp.filePath(QStringLiteral("liste.txt"))},
+                              maison, variable ? tmp.filePath(QStringLiteral("partage")) : QString());
+    QCOMPARE(r.code, 0);
+    QVERIFY(QFileInfo(tmp.filePath(attendu + QStringLiteral("/Eleves/MIRVO/Inaya Diallo"))).isFile());
+    // --bilan then reads the very same class.
+    const Resultat bilan = lancer(courant, {QStringLiteral("--bilan"), tmp.filePath(QStringLiteral("b.csv"))}, maison,
+                                  variable ? tmp.filePath(QStringLiteral("partage")) : QString());
+    QCOMPARE(bilan.code, 0);
+    QVERIFY(lire(tmp.filePath(QStringLiteral("b.csv"))).contains("Inaya Diallo;1;"));
 }
 
 QTEST_MAIN(TestCommande)

@@ -4,9 +4,11 @@
 // again, a line cut short left aside; shown in the window, the PDF and the
 // CSV, whose class table stays as it was.
 #include "rules/bilan/erreursfrequentes.h"
+#include "rules/bilan/tableau.h"
 #include "system/classe.h"
 #include "tests/fixture.h"
 #include "tests/outils_bilan.h"
+#include "tests/outils_eleves.h"
 #include "window/bilan/export.h"
 #include "window/bilan/fenetre.h"
 
@@ -65,6 +67,9 @@ private slots:
     void comptes();
     void csv();
     void fenetreEtPdf();
+    void autreEnDernier();
+    void partiesDesJournaux();
+    void ficheDesParents();
 };
 
 void TestErreurs::comptes()
@@ -146,6 +151,58 @@ void TestErreurs::fenetreEtPdf()
              qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Erreurs fréquentes : ") + inversees + QStringLiteral(" (2)")),
              qPrintable(texte));
+}
+
+void TestErreurs::autreEnDernier()
+{
+    // An error with no name says nothing of what to work on: after every
+    // named one, however often it came.
+    const QList<journal::Ligne> lignes =
+        journal::lire(ligne(1, 5, "faux", {QStringLiteral("autre")}) + ligne(1, 6, "faux", {QStringLiteral("autre")})
+                      + ligne(2, 7, "faux", {QStringLiteral("autre")}) + ligne(2, 70, "faux", {zeroUnites}));
+    const bilan::ErreursClasse classe = bilan::compterClasse({bilan::compterEleve(QStringLiteral("Ana"), lignes)});
+    QCOMPARE(classe.erreurs, ::comptes({{zeroUnites, 1}, {QStringLiteral("autre"), 3}}));
+    QCOMPARE(classe.eleves[0].erreurs, classe.erreurs);
+}
+
+void TestErreurs::partiesDesJournaux()
+{
+    // Games of 0 points are in the journal, not in the results file: the
+    // overview counts the journal's, and the files stay as they were.
+    QTemporaryDir tmp;
+    preparerClasse(dossierClasse(tmp));
+    ecrireFichier(dossierClasse(tmp) + QStringLiteral("/=Bob"),
+                  "*_*\r\n11\r\nTes résultats :\r\nNiveau 11 : 4 points.\r\nNiveau 11 : 2 points.\r\n");
+    const QMap<QString, QByteArray> avant = contenuDe(dossierClasse(tmp));
+    const bilan::Bilan b = bilan::lireBilan(dossierClasse(tmp));
+    QMap<QString, QString> parties;
+    for (const bilan::Fiche &f : b.eleves)
+        parties.insert(f.nom, bilan::colonnes[2].texte(f));
+    // Ana: six games in her journal; Bob: two in his file, one in his
+    // journal; Zoé: no journal, no game.
+    QCOMPARE(parties, (QMap<QString, QString>{{"Ana", "6"}, {"=Bob", "2"}, {"Zoé", "0"}}));
+    QCOMPARE(bilan::colonnes[2].titre.toString(), QStringLiteral("Parties"));
+    QCOMPARE(contenuDe(dossierClasse(tmp)), avant);
+}
+
+void TestErreurs::ficheDesParents()
+{
+    // The one-pupil page names the pupil with the elision, and gives the
+    // errors and the numbers to work on.
+    QTemporaryDir tmp;
+    preparerClasse(dossierClasse(tmp));
+    const QString chemin = tmp.path() + QStringLiteral("/fiche.pdf");
+    bilan::enregistrerFiche(chemin, bilan::lireFiche(dossierClasse(tmp), QStringLiteral("Ana")), dossierClasse(tmp));
+    const QString texte = texteDuPdf(chemin).simplified();
+    for (const QString &attendu :
+         {QStringLiteral("Fiche d'Ana"), QStringLiteral("Erreurs fréquentes (5 dernières parties)"),
+          QStringLiteral("• ") + inversees + QStringLiteral(" (2)"),
+          QStringLiteral("Nombres les plus manqués : 47 (2), 8 (1), 70 (1).")})
+        QVERIFY2(texte.contains(attendu), qPrintable(attendu + QStringLiteral("\n") + texte));
+    QVERIFY(!texte.contains(QStringLiteral("407"))); // Bob's
+    QCOMPARE(bilan::ficheDe(QStringLiteral("Léo")), QStringLiteral("Fiche de Léo"));
+    QCOMPARE(bilan::ficheDe(QStringLiteral("Élise")), QStringLiteral("Fiche d'Élise"));
+    QCOMPARE(bilan::ficheDe(QStringLiteral("Hugo")), QStringLiteral("Fiche d'Hugo"));
 }
 
 QTEST_MAIN(TestErreurs)

@@ -136,7 +136,8 @@ void TestFenetre::menus()
     QStringList fichier;
     for (QAction *a : b->MenuItem3->actions())
         fichier << a->text();
-    QCOMPARE(fichier, (QStringList{"Niveau précédent", "Niveau suivant", "Choisir un  joueur", "Quitter"}));
+    QCOMPARE(fichier, (QStringList{"Niveau précédent", "Niveau suivant", "Choisir un  joueur", "Inscrire une classe…",
+                                   "Quitter"}));
     QVERIFY(!b->MenuItem8->isEnabled());
     QVERIFY(b->MenuItem10->isEnabled());
     QCOMPARE(b->MenuItem10->text(), QStringLiteral("Compteurs unités"));

@@ -10,7 +10,7 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 duree="${1:-60}"
 shift || true
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(resultats noms parametres)
+[ ${#cibles[@]} -gt 0 ] || cibles=(resultats noms parametres liste)
 
 cmake -S "$racine" -B "$racine/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DTAVELUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

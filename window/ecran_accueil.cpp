@@ -6,6 +6,7 @@
 #include "rules/players/noms.h"
 #include "system/classe.h"
 #include "system/fichiers.h"
+#include "system/inscription.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
@@ -128,23 +129,7 @@ void TForm1::Button5Click()
 
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)
 {
-    const QString resultats = dossier + nom;
-    // Created only if no other computer has meanwhile.
-    fichiers::creerExclusif(resultats, fichiers::ecrireLignes({QString::fromUtf16(format::marqueur), niveauTexte,
-                                                               QString::fromUtf16(format::enteteResultats)}));
-    try {
-        creerParametres(nom);
-    } catch (const toolkit::Erreur &) {
-        // Both files or neither: a pupil without parameters would be half
-        // registered. The name was free, so the results file is new.
-        QFile::remove(resultats);
-        throw;
-    }
-}
-
-void TForm1::creerParametres(const QString &nom)
-{
-    fichiers::enregistrerAtomique(dossiers.parametres(nom), fichiers::ecrireLignes(format::parametresInitiaux()));
+    inscription::inscrire(Dossiers::de(dossier), nom, niveauTexte);
 }
 
 void TForm1::Edit2DblClick()

@@ -6,12 +6,14 @@
 #include "rules/erreur.h"
 #include "rules/players/format.h"
 #include "rules/players/noms.h"
+#include "system/classe.h"
 #include "system/fichiers.h"
 #include "window/dialogue_parametres.h"
 #include "window/tform1.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcParametres, "tavelune.parametres")
@@ -21,8 +23,21 @@ void TForm1::preparerParametres()
     etablissement = etablissementDuSysteme();
     for (const QString &a : std::as_const(etablissement.avertissements))
         qCWarning(lcParametres) << "réglages de l'établissement :" << a;
-    const QString eleves = dossierDesEleves(lancement.dossier, etablissement);
+    const QString eleves = classe::dossierDesEleves(lancement.dossier, etablissement);
     dossiers = Dossiers::de(eleves);
+    // A class folder other than the usual one is said on the welcome
+    // screen: a teacher with several classes sees which one is open.
+    const QString parDefaut = dossierParDefaut(classe::alentours());
+    if (parDefaut.isEmpty() || QDir(eleves).absolutePath() != QDir(parDefaut).absolutePath()) {
+        LabelDossier = new QLabel(Entree);
+        LabelDossier->setObjectName(QStringLiteral("LabelDossier"));
+        LabelDossier->setTextFormat(Qt::PlainText);
+        LabelDossier->setText(QStringLiteral("Dossier de la classe\u00A0: %1")
+                                  .arg(QDir::toNativeSeparators(QDir(eleves).absolutePath())));
+        LabelDossier->setToolTip(LabelDossier->text());
+        LabelDossier->setGeometry(8, 640 - 18, 540, 18);
+        LabelDossier->show();
+    }
 
     // What the school locked is hidden, and disabled so that nothing
     // triggers it, unless a teacher started the program.

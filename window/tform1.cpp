@@ -285,6 +285,7 @@ void TForm1::construireMenus()
     MenuItem5 = entree(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"), "niveaux");
     MenuItem9 = entree(MenuItem3, "MenuItem9", QStringLiteral("Niveau suivant"), nullptr);
     MenuItem6 = entree(MenuItem3, "MenuItem6", QStringLiteral("Choisir un  joueur"), "joueurs");
+    MenuInscrireClasse = entree(MenuItem3, "MenuInscrireClasse", QStringLiteral("Inscrire une classe…"), nullptr);
     MenuItem4 = entree(MenuItem3, "MenuItem4", textes::quitter(), "sortie");
     MenuItem7 = MainMenu1->addMenu(QStringLiteral("&Différencier"));
     MenuItem7->setObjectName(QStringLiteral("MenuItem7"));
@@ -366,6 +367,7 @@ void TForm1::lierEvenements()
     lier(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
     lier(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
     lier(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
+    lier(MenuInscrireClasse, &QAction::triggered, this, [this] { MenuInscrireClasseClick(); });
     lier(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     lier(BoutonFini, &QPushButton::clicked, this, [this] { BoutonFiniClick(); });
     lier(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });

@@ -81,7 +81,7 @@
 // MouseDown/Up/Enter/Leave is that event of that component; FormCreate and
 // FormClose the window's start and close; Timer2Timer a tick. Among the
 // others: Toutdebut fills the welcome list, chargeinfos loads the chosen
-// pupil, inscrit and creerParametres write a new pupil's files, jouer and
+// pupil, inscrit writes a new pupil's files, jouer and
 // leniveau prepare a game at the pupil's level, proposer1 puts the next
 // number, verifier judges an answer, lescore paints the gauge with the
 // points (gaugeProgress without them), creerLeBoulier makes the beads, CompteursI paints the counters,
@@ -105,6 +105,7 @@
 class QAction;
 class QComboBox;
 class QFileSystemWatcher;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -186,7 +187,9 @@ public:
     QAction *MenuItem10 = nullptr;
     QMenu *MenuItem1 = nullptr;
     QAction *MenuItem2 = nullptr;
-    QAction *MenuItem11 = nullptr; // "Bilan de la classe…"
+    QAction *MenuItem11 = nullptr;         // "Bilan de la classe…"
+    QAction *MenuInscrireClasse = nullptr; // "Inscrire une classe…", in "Fichier"
+    QLabel *LabelDossier = nullptr;        // the class folder, when not the usual one
 
     // The models the window paints from.
     Boulier boulier;
@@ -271,7 +274,6 @@ public:
     void Toutdebut();
     void Button5Click();
     void inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier);
-    void creerParametres(const QString &nom);
     void Edit2DblClick();
     void ComboBox1Change();
     void BitBtn1Click();
@@ -302,6 +304,8 @@ public:
 
     // The class overview.
     void MenuItem11Click();
+    // Registers the pupils of a class list the teacher chooses.
+    void MenuInscrireClasseClick();
 
     // What a screen reader is told of the game (annonces_jeu.cpp): the
     // number to set, a bead moved, right or wrong (a miss also shows on the

@@ -210,6 +210,8 @@ int Bilan::illisibles() const
     return int(std::count_if(eleves.begin(), eleves.end(), [](const Fiche &f) { return !f.lisible(); }));
 }
 
+int Fiche::partiesJouees() const { return std::max(partiesDuJournal.value_or(0), int(parties.size())); }
+
 void Bilan::ajouter(Fiche fiche)
 {
     if (fiche.lisible()) {

@@ -66,6 +66,9 @@ struct Fiche {
     QDateTime modification; // the file's last change, even when it cannot be read
     // The pace the teacher chose (Param/NAME.param); none: the school's.
     std::optional<Rythme> rythme;
+    // The games the answer journal holds, when there is one: games of 0
+    // points too, which the results file does not record.
+    std::optional<int> partiesDuJournal;
 
     bool lisible() const { return etat == EtatFiche::Lisible; }
     // Line 2 says 25: every level was passed.
@@ -73,6 +76,9 @@ struct Fiche {
     std::optional<Partie> derniere() const;
     std::optional<int> meilleurScore() const;
     int reussies() const;
+    // The games played: those of the journal, or of the results file when
+    // it holds more (a journal cut short, or started later) or there is none.
+    int partiesJouees() const;
     // Why the pupil may need help, in French ("3 parties au niveau 5 sans le
     // réussir", "n'a pas encore marqué de point"), or nothing: no game
     // recorded yet, or the last games are at

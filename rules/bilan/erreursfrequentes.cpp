@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/bilan/erreursfrequentes.h"
 #include "rules/libelles.h"
+#include "rules/players/erreursjournal.h"
 #include "rules/players/format.h"
 
 #include <QHash>
@@ -11,14 +12,25 @@ namespace bilan {
 
 namespace {
 
+// An error the diagnosis could not name: it says nothing of what to work
+// on, so it comes after every named one, whatever its count.
+bool sansNom(const QString &ecrite)
+{
+    const std::optional<Erreur> erreur = journal::erreurDuTexte(ecrite);
+    return erreur && erreur->sorte == SorteErreur::Autre;
+}
+
 // Most frequent first; equal counts in the order of the names, numbers in
-// their order, so the lists read the same every time.
+// their order, so the lists read the same every time. Errors with no name
+// last.
 QList<Compte> trier(const QHash<QString, int> &comptes, bool nombres)
 {
     QList<Compte> liste;
     for (auto it = comptes.begin(); it != comptes.end(); ++it)
         liste.append({it.key(), it.value()});
     std::sort(liste.begin(), liste.end(), [nombres](const Compte &a, const Compte &b) {
+        if (!nombres && sansNom(a.quoi) != sansNom(b.quoi))
+            return sansNom(b.quoi);
         if (a.fois != b.fois)
             return a.fois > b.fois;
         if (nombres)
@@ -67,6 +79,7 @@ ErreursEleve compterEleve(const QString &nom, const QList<journal::Ligne> &ligne
     }
     const QList<QDateTime> gardees = vues.mid(std::max<qsizetype>(0, vues.size() - parties));
     eleve.parties = int(gardees.size());
+    eleve.partiesJournal = int(vues.size());
     QHash<QString, int> erreurs;
     QHash<QString, int> manques;
     for (const journal::Ligne &l : lignes) {

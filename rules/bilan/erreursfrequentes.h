@@ -28,9 +28,10 @@ struct Compte {
 
 struct ErreursEleve {
     QString nom;
-    int parties = 0;       // the games counted, at most partiesRegardees
-    QList<Compte> erreurs; // most frequent first
-    QList<Compte> manques; // numbers answered wrongly, most often first
+    int parties = 0;        // the games counted, at most partiesRegardees
+    int partiesJournal = 0; // every game the journal holds, 0 points and all
+    QList<Compte> erreurs;  // most frequent first
+    QList<Compte> manques;  // numbers answered wrongly, most often first
 };
 
 struct ErreursClasse {

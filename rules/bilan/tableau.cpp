@@ -50,7 +50,7 @@ QString texteNiveau(const Fiche &fiche)
 {
     return fiche.toutReussi() ? QStringLiteral("tous réussis") : texteDuNombre<niveau>(fiche);
 }
-std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.parties.size()); }
+std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.partiesJouees()); }
 
 QString derniere(const Fiche &fiche)
 {
@@ -106,30 +106,21 @@ QString aide(const Fiche &fiche) { return fiche.besoinDAide(); }
 // empty for the others.
 QVariant cleAide(const Fiche &fiche, int) { return fiche.besoinDAide(); }
 
-// The PDF's widths are parts of the page's width and add up to 1.
 // clang-format off
 constexpr Colonne tableDesColonnes[]{
-    // title                PDF   text            cell                          sort key                    CSV          raw
-    {u"Élève",              0.12, Texte::Fichier, nom,                          rangDuNom},
-    {u"Niveau",             0.05, Texte::Propre,  texteNiveau,                  cleDuNombre<niveau>,        {},          nombreBrut<niveau>},
-    {u"Parties",            0.05, Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>,       {},          nombreBrut<parties>},
-    {u"Dernière partie",    0.14, Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
-    {u"Meilleur score",     0.06, Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>, {},          nombreBrut<meilleurScore>},
-    {u"Parties réussies",   0.06, Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>,      {},          nombreBrut<reussies>},
-    {u"Besoin d'aide",      0.16, Texte::Phrase,  aide,                         cleAide},
-    {u"Fichier modifié le", 0.13, Texte::Propre,  modification,                 cleModification,            {},          modificationIso},
-    {u"Remarque",           0.17, Texte::Long,    remarque,                     cleRemarque},
-    {u"Rythme",             0.06, Texte::Propre,  rythme,                       cleRythme},
+    // title                text            cell                          sort key                    CSV          raw
+    {u"Élève",              Texte::Fichier, nom,                          rangDuNom},
+    {u"Niveau",             Texte::Propre,  texteNiveau,                  cleDuNombre<niveau>,        {},          nombreBrut<niveau>},
+    {u"Parties",            Texte::Propre,  texteDuNombre<parties>,       cleDuNombre<parties>,       {},          nombreBrut<parties>},
+    {u"Dernière partie",    Texte::Propre,  derniere,                     cleDerniere,                csvDerniere},
+    {u"Meilleur score",     Texte::Propre,  texteDuNombre<meilleurScore>, cleDuNombre<meilleurScore>, {},          nombreBrut<meilleurScore>},
+    {u"Parties réussies",   Texte::Propre,  texteDuNombre<reussies>,      cleDuNombre<reussies>,      {},          nombreBrut<reussies>},
+    {u"Besoin d'aide",      Texte::Phrase,  aide,                         cleAide},
+    {u"Fichier modifié le", Texte::Propre,  modification,                 cleModification,            {},          modificationIso},
+    {u"Remarque",           Texte::Long,    remarque,                     cleRemarque},
+    {u"Rythme",             Texte::Propre,  rythme,                       cleRythme},
 };
 // clang-format on
-static_assert(
-    [] {
-        qreal somme = 0;
-        for (const Colonne &c : tableDesColonnes)
-            somme += c.largeurPdf;
-        return somme > 0.999 && somme < 1.001;
-    }(),
-    "the PDF's columns must fill the page's width");
 
 } // namespace
 
@@ -179,19 +170,27 @@ QString texteAide(const Bilan &bilan, qsizetype nomsMax)
     QStringList noms;
     for (qsizetype i = 0; i < std::min(nomsMax, bilan.aAider.size()); ++i) {
         const Fiche &f = bilan.eleves[bilan.aAider[i]];
-        noms << QStringLiteral("%1 (niveau %2, %3\u00A0: %4)")
+        noms << QStringLiteral("• %1 (niveau %2, %3\u00A0: %4)")
                     .arg(f.nom, nombreEnFrancais(f.niveau),
-                         accord(f.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                         accord(f.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
                          f.besoinDAide());
     }
-    QString texte = noms.join(QStringLiteral(", "));
-    if (const qsizetype autres = bilan.aAider.size() - noms.size(); autres > 0 && noms.isEmpty())
-        texte = accord(autres, QStringLiteral("élève"), QStringLiteral("élèves"));
-    else if (autres > 0)
-        texte += QStringLiteral(" et ") + accord(autres, QStringLiteral("autre"), QStringLiteral("autres"));
-    return (bilan.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0: ")
-                                    : QStringLiteral("A peut-être besoin d'aide\u00A0: "))
-           + texte + QLatin1Char('.');
+    const QString titre = bilan.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0:")
+                                                  : QStringLiteral("A peut-être besoin d'aide\u00A0:");
+    const qsizetype autres = bilan.aAider.size() - noms.size();
+    if (noms.isEmpty())
+        return titre + QLatin1Char(' ') + accord(autres, QStringLiteral("élève"), QStringLiteral("élèves")) + u'.';
+    // One a line: a list the teacher runs down.
+    if (autres > 0)
+        noms << QStringLiteral("et ") + accord(autres, QStringLiteral("autre"), QStringLiteral("autres")) + u'.';
+    return titre + QLatin1Char('\n') + noms.join(QLatin1Char('\n'));
+}
+
+QString ficheDe(const QString &nom)
+{
+    const QString debut = nom.left(2).normalized(QString::NormalizationForm_D).left(1).toLower();
+    const bool elision = !debut.isEmpty() && QStringView(u"aeiouh").contains(debut[0]);
+    return (elision ? QStringLiteral("Fiche d'") : QStringLiteral("Fiche de ")) + nom;
 }
 
 QString titreProgression(const Fiche &fiche)
@@ -202,7 +201,7 @@ QString titreProgression(const Fiche &fiche)
                                               : QStringLiteral("niveau ") + nombreEnFrancais(fiche.niveau);
     // One pass of arg(): a "%3" in a pupil's name stays as typed.
     return QStringLiteral("%1 — %2 — %3, %4")
-        .arg(fiche.nom, niveau, accord(fiche.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+        .arg(fiche.nom, niveau, accord(fiche.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
              accord(fiche.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")));
 }
 

@@ -34,7 +34,6 @@ enum class Texte {
 
 struct Colonne {
     QStringView titre; // the header in the window and in the PDF
-    qreal largeurPdf;  // the column's part of the PDF page's width
     Texte sorte;
     // The cell's text; empty where the pupil has nothing to show.
     QString (*texte)(const Fiche &fiche);
@@ -55,8 +54,13 @@ extern const std::span<const Colonne> colonnes;
 // The class in one sentence: how many pupils, and those that cannot be read
 // or are outside the levels.
 QString resumeDeLaClasse(const Bilan &bilan);
-// The pupils who may need help, at most `nomsMax` of them by name.
+// The pupils who may need help, at most `nomsMax` of them by name, one a
+// line under a title; with none by name, how many.
 QString texteAide(const Bilan &bilan, qsizetype nomsMax);
+
+// "Fiche de Léo", "Fiche d'Inaya", "Fiche d'Hugo": the elision before a
+// vowel or an h.
+QString ficheDe(const QString &nom);
 
 // The title of a pupil's chart: the name, and the level and games when the
 // file could be read.

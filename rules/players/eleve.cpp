@@ -14,6 +14,14 @@ Dossiers Dossiers::courants()
               + QStringLiteral("MIRVO") + QDir::separator());
 }
 
+Dossiers Dossiers::sous(const QString &base)
+{
+    QString dossier = QDir::cleanPath(base);
+    if (!dossier.endsWith(QDir::separator()))
+        dossier += QDir::separator();
+    return de(dossier + QStringLiteral("Eleves") + QDir::separator() + QStringLiteral("MIRVO") + QDir::separator());
+}
+
 Dossiers Dossiers::de(const QString &eleves)
 {
     return {eleves, eleves + QString::fromUtf16(format::dossierParametres) + QDir::separator()};

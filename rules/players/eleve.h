@@ -18,6 +18,8 @@ struct Dossiers {
     QString eleves;
     QString param;
     static Dossiers courants();
+    // Eleves/MIRVO under `base`.
+    static Dossiers sous(const QString &base);
     // The folders of the pupils' folder `eleves` (ending with the separator).
     static Dossiers de(const QString &eleves);
     // The pupil's parameters file.

@@ -51,13 +51,23 @@ Etablissement etablissementDuSysteme()
     return lireEtablissement(reglages);
 }
 
-QString dossierDesEleves(const QString &option, const Etablissement &etablissement)
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement, const Alentours &alentours)
 {
     const QString choisi = !option.isEmpty() ? option : etablissement.dossier;
-    if (choisi.isEmpty())
+    if (choisi.isEmpty()) {
+        if (!alentours.variable.isEmpty())
+            return Dossiers::sous(alentours.variable).eleves;
+        if (alentours.classePersonnelle && !alentours.classeCourante)
+            return dossierParDefaut(alentours);
         return Dossiers::courants().eleves;
+    }
     QString dossier = QDir::cleanPath(choisi);
     if (!dossier.endsWith(QDir::separator()))
         dossier += QDir::separator();
     return dossier;
+}
+
+QString dossierParDefaut(const Alentours &alentours)
+{
+    return alentours.personnel.isEmpty() ? QString() : Dossiers::sous(alentours.personnel).eleves;
 }

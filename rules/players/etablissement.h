@@ -52,7 +52,22 @@ Etablissement lireEtablissement(QSettings &reglages);
 // The school's settings from the system file; none when there is no file.
 Etablissement etablissementDuSysteme();
 
-// The data folder the program uses: `option` (--dossier) first, then the
-// school's, then Eleves/MIRVO under the current folder. Ends with the
-// separator; the parameters folder is its Param folder.
-QString dossierDesEleves(const QString &option, const Etablissement &etablissement);
+// What else decides the class folder, as the system layer finds it
+// (system/classe.h).
+struct Alentours {
+    QString variable;               // TAVELUNE_DOSSIER: a folder that holds (or will hold) Eleves/MIRVO
+    QString personnel;              // the user's own Tavelune folder, where the menu's launcher works
+    bool classePersonnelle = false; // `personnel` holds Eleves/MIRVO
+    bool classeCourante = false;    // the current folder holds Eleves/MIRVO
+};
+
+// The data folder the program uses, however it was started: `option`
+// (--dossier) first, then the school's, then Eleves/MIRVO under
+// TAVELUNE_DOSSIER, then under the user's own Tavelune folder when that one
+// holds a class and the current folder holds none, else Eleves/MIRVO under
+// the current folder (made there when missing). Ends with the separator;
+// the parameters folder is its Param folder.
+QString dossierDesEleves(const QString &option, const Etablissement &etablissement, const Alentours &alentours = {});
+// The data folder of the user's own Tavelune folder: the one the program
+// uses unless told otherwise.
+QString dossierParDefaut(const Alentours &alentours);

@@ -65,7 +65,7 @@ programme_vivant || echec "le programme s'est arrêté malgré l'échec de l'enr
 xdotool search --onlyvisible --pid "$PID" --name . 2>/dev/null | grep -qx "$WIN" || echec "la fenêtre s'est fermée sans enregistrer"
 
 # "Quitter" in the menu: the same box, the program keeps running.
-menu Fichier 4
+menu Fichier 5
 attendre_boite 5
 contient "$(texte_boite)" "Impossible d'enregistrer" || echec "pas d'erreur au « Quitter » du menu"
 fermer_boite
@@ -77,7 +77,7 @@ programme_vivant || echec "« Quitter » a arrêté le programme sans enregistre
 # point, after the history, and ends the program.
 rmdir "$(fichier_eleve Ana)"
 mv "$TRAVAIL/Ana.gardé" "$(fichier_eleve Ana)"
-menu Fichier 4
+menu Fichier 5
 attendre_fin_programme
 contenu_attendu "$(fichier_eleve Ana)" '*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 1 points.\r\n'
 [ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ana|Max|" ] \

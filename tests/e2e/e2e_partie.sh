@@ -133,7 +133,7 @@ done
 note "niveau 2 : $points2 bonnes réponses"
 
 # "Quitter" in the "Fichier" menu records the points and ends the program.
-menu Fichier 4
+menu Fichier 5
 attendre_fin_programme
 contenu_attendu "$(fichier_eleve "$ELEVE")" \
     "*_*\r\n2\r\nTes résultats :\r\nNiveau 1 : $points points.\r\nNiveau 2 : $points2 points.\r\n"

@@ -135,8 +135,10 @@ presser_la_partie() {
 # display number it picks itself among the free ones (-displayfd: it writes
 # the number once it takes connections); sets DISPLAY. -noreset: the server
 # does not reset when its last client leaves.
+# demarrer_x: an X server of the size E2E_ECRAN (1280x1024x24 unless the
+# scenario sets another before e2e_debut).
 demarrer_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_ECRAN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$TRAVAIL/.affichage" >"$TRAVAIL/.xvfb.log" 2>&1 &
     XVFB_PID=$!
     affichage_pret() {

@@ -3,6 +3,7 @@
 
 #include "rules/bilan/tableau.h"
 #include "rules/erreur.h"
+#include "system/classe.h"
 #include "system/fichiers.h"
 #include "window/bilan/graphiques.h"
 
@@ -14,9 +15,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace bilan {
 
@@ -79,9 +82,6 @@ namespace {
 constexpr int resolutionPdf = 144; // dots per inch of the page's coordinates
 constexpr int graphiquesParPage = 5;
 
-// A long text (a remark) runs over at most so many lines of its row.
-constexpr int lignesMaxRemarque = 3;
-
 bool seRepartit(const Colonne &colonne) { return colonne.sorte == Texte::Long || colonne.sorte == Texte::Phrase; }
 
 // Pages filled from the top down, in two passes: the first measures and
@@ -93,9 +93,6 @@ public:
 
     void peindre()
     {
-        QPainter peintre(&ecrivain_);
-        p_ = &peintre;
-        page_ = QRectF(0, 0, ecrivain_.width(), ecrivain_.height());
         normale_ = QFont(QStringLiteral("Liberation Sans"));
         normale_.setPointSizeF(9);
         titre_ = normale_;
@@ -107,6 +104,10 @@ public:
         petite_.setPointSizeF(7.5);
         enteteTableau_ = petite_;
         enteteTableau_.setBold(true);
+        preparer();
+        QPainter peintre(&ecrivain_);
+        p_ = &peintre;
+        page_ = QRectF(0, 0, ecrivain_.width(), ecrivain_.height());
         p_->setFont(normale_);
         ligne_ = QFontMetricsF(normale_, &ecrivain_).height();
         lignePetite_ = QFontMetricsF(petite_, &ecrivain_).height();
@@ -123,6 +124,8 @@ public:
     }
 
 protected:
+    // Before the first page: the page's orientation may still change.
+    virtual void preparer() {}
     virtual void contenu() = 0;
 
     // A new page when fewer than `hauteur` remain on this one (and it is
@@ -170,8 +173,8 @@ protected:
         p_->setFont(normale_);
         p_->setPen(QColor(96, 96, 96));
         const QRectF pied(page_.left(), page_.bottom() - ligne_ * 1.2, page_.width(), ligne_ * 1.2);
-        p_->drawText(pied, Qt::AlignLeft | Qt::AlignVCenter,
-                     p_->fontMetrics().elidedText(pied_, Qt::ElideMiddle, int(page_.width() * 0.8)));
+        p_->drawText(QRectF(pied.left(), pied.top(), pied.width() * 0.8, pied.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, pied_);
         p_->drawText(pied, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Page %1 / %2").arg(numero_).arg(pagesTotal_));
         p_->setPen(Qt::black);
@@ -198,15 +201,14 @@ protected:
 class RapportPdf final : public Mise {
 public:
     RapportPdf(QPdfWriter &ecrivain, const Bilan &bilan)
-        : Mise(ecrivain, QStringLiteral("Bilan de la classe — %1 — %2").arg(bilan.dossier, dateEnFrancais(bilan.date))),
-          bilan_(bilan)
+        : Mise(ecrivain, QStringLiteral("Bilan de la classe — %1").arg(dateEnFrancais(bilan.date))), bilan_(bilan)
     {
     }
 
 private:
     void contenu() override
     {
-        hauteurEntete_ = lignePetite_ * 2.4;
+        hauteurEntete_ = hauteurDeLEntete();
         texte(titre_, QStringLiteral("Bilan de la classe"));
         texte(normale_, QStringLiteral("Dossier\u00A0: %1").arg(bilan_.dossier));
         texte(normale_, QStringLiteral("Établi le %1").arg(dateEnFrancais(bilan_.date)));
@@ -230,7 +232,7 @@ private:
                 texte(normale_,
                       QStringLiteral("• %1 (niveau %2, %3)\u00A0: %4")
                           .arg(f.nom, nombreEnFrancais(f.niveau),
-                               accord(f.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
+                               accord(f.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
                                f.besoinDAide()),
                       ligne_);
             }
@@ -265,33 +267,113 @@ private:
         }
     }
 
+    // Each column as wide as its widest text needs, so that no word is
+    // cut: a header or a sentence wraps between its words, a name only when
+    // very long, a number or a date never. A column empty for every
+    // pupil is left out. When the page is too narrow, it turns.
+    void preparer() override
+    {
+        largeurs_.assign(colonnes.size(), 0);
+        const auto mesurer = [this](const QFont &police, const QString &t) {
+            return QFontMetricsF(police, &ecrivain_).horizontalAdvance(t);
+        };
+        const QRegularExpression blancs(QStringLiteral("\\s+"));
+        const auto motLePlusLong = [&](const QFont &police, const QString &t) {
+            qreal m = 0;
+            for (const QString &mot : t.split(blancs, Qt::SkipEmptyParts))
+                m = std::max(m, mesurer(police, mot));
+            return m;
+        };
+        const auto largeurUtile = [this] {
+            return ecrivain_.pageLayout().paintRectPixels(ecrivain_.resolution()).width();
+        };
+        // A name stays on one line up to a quarter of the page; a longer
+        // one wraps between its words.
+        const qreal nomMax = largeurUtile() * 0.25;
+        std::vector<qreal> souhaits(colonnes.size(), 0);
+        qreal minimum = 0;
+        qreal souhait = 0;
+        const qreal marge = QFontMetricsF(petite_, &ecrivain_).height() * 0.8;
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            qreal plusLong = 0;
+            qreal mot = motLePlusLong(enteteTableau_, colonnes[c].titre.toString());
+            bool vide = true;
+            for (const Fiche &f : bilan_.eleves) {
+                const QString t = colonnes[c].texte(f);
+                vide = vide && t.isEmpty();
+                plusLong = std::max(plusLong, mesurer(petite_, t));
+                if (seRepartit(colonnes[c]))
+                    mot = std::max(mot, motLePlusLong(petite_, t));
+                else if (colonnes[c].sorte == Texte::Fichier)
+                    mot = std::max({mot, motLePlusLong(petite_, t), std::min(mesurer(petite_, t), nomMax)});
+                else
+                    mot = std::max(mot, mesurer(petite_, t));
+            }
+            if (vide && c > 0)
+                continue;
+            largeurs_[c] = mot + marge;
+            souhaits[c] = std::max(mot, plusLong) + marge;
+            minimum += largeurs_[c];
+            souhait += souhaits[c];
+        }
+        if (minimum > largeurUtile())
+            ecrivain_.setPageOrientation(QPageLayout::Landscape);
+        const qreal largeur = largeurUtile();
+        // What is left goes to the columns whose texts wrap, towards what
+        // they would need on one line.
+        if (souhait > minimum) {
+            const qreal part = std::clamp((largeur - minimum) / (souhait - minimum), qreal(0), qreal(1));
+            for (std::size_t c = 0; c < colonnes.size(); ++c) {
+                if (largeurs_[c] > 0)
+                    largeurs_[c] += (souhaits[c] - largeurs_[c]) * part;
+            }
+        }
+        qreal total = 0;
+        for (const qreal l : largeurs_)
+            total += l;
+        // Columns narrower than the page spread over its whole width.
+        if (total > 0 && total < largeur) {
+            for (qreal &l : largeurs_)
+                l *= largeur / total;
+        }
+    }
+
     qreal xColonne(std::size_t c) const
     {
         qreal x = page_.left();
         for (std::size_t k = 0; k < c; ++k)
-            x += colonnes[k].largeurPdf * page_.width();
+            x += largeurs_[k];
         return x;
     }
 
     QRectF placeCellule(qreal y, std::size_t c, qreal hauteur) const
     {
-        const qreal largeur = colonnes[c].largeurPdf * page_.width();
-        return QRectF(xColonne(c) + lignePetite_ * 0.25, y, largeur - lignePetite_ * 0.5, hauteur);
+        return QRectF(xColonne(c) + lignePetite_ * 0.25, y, largeurs_[c] - lignePetite_ * 0.5, hauteur);
     }
 
-    // As high as its long texts need, up to lignesMaxRemarque lines.
+    bool montree(std::size_t c) const { return largeurs_[c] > 0; }
+
+    // As high as its texts need, each whole.
     qreal hauteurRangee(const Fiche &fiche) const
     {
-        const qreal marge = lignePetite_ * 0.35;
-        std::optional<qreal> hauteur;
+        qreal hauteur = lignePetite_;
         for (std::size_t c = 0; c < colonnes.size(); ++c) {
-            const QString t = seRepartit(colonnes[c]) ? colonnes[c].texte(fiche) : QString();
-            if (t.isEmpty())
-                continue;
-            const qreal requise = hauteurTexte(petite_, t, placeCellule(0, c, 0).width());
-            hauteur = std::max(hauteur.value_or(0), std::min(requise, lignePetite_ * lignesMaxRemarque));
+            const QString t = montree(c) ? colonnes[c].texte(fiche) : QString();
+            if (!t.isEmpty())
+                hauteur = std::max(hauteur, hauteurTexte(petite_, t, placeCellule(0, c, 0).width()));
         }
-        return hauteur.value_or(lignePetite_) + marge;
+        return hauteur + lignePetite_ * 0.35;
+    }
+
+    qreal hauteurDeLEntete() const
+    {
+        qreal hauteur = lignePetite_;
+        for (std::size_t c = 0; c < colonnes.size(); ++c) {
+            if (montree(c))
+                hauteur = std::max(
+                    hauteur, hauteurTexte(enteteTableau_, colonnes[c].titre.toString(), placeCellule(0, c, 0).width()));
+        }
+        return hauteur + lignePetite_ * 0.6;
     }
 
     void peindreEntete()
@@ -299,9 +381,11 @@ private:
         if (dessiner_) {
             p_->setFont(enteteTableau_);
             p_->fillRect(QRectF(page_.left(), y_, page_.width(), hauteurEntete_), QColor(220, 220, 245));
-            for (std::size_t c = 0; c < colonnes.size(); ++c)
-                p_->drawText(placeCellule(y_, c, hauteurEntete_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                             colonnes[c].titre.toString());
+            for (std::size_t c = 0; c < colonnes.size(); ++c) {
+                if (montree(c))
+                    p_->drawText(placeCellule(y_, c, hauteurEntete_),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, colonnes[c].titre.toString());
+            }
             p_->setFont(normale_);
         }
         y_ += hauteurEntete_;
@@ -319,19 +403,9 @@ private:
         p_->setPen(fiche.lisible() ? QColor(Qt::black) : QColor(160, 0, 0));
         const qreal haut = y_ + lignePetite_ * 0.175;
         for (std::size_t c = 0; c < colonnes.size(); ++c) {
-            if (seRepartit(colonnes[c])) {
-                // A long text wraps; what a row cannot hold is cut.
-                p_->save();
-                const QRectF place = placeCellule(haut, c, hauteur - lignePetite_ * 0.35);
-                p_->setClipRect(place);
-                p_->drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, colonnes[c].texte(fiche));
-                p_->restore();
-            } else {
-                const QRectF place = placeCellule(haut, c, lignePetite_);
-                p_->drawText(
-                    place, Qt::AlignLeft | Qt::AlignTop,
-                    p_->fontMetrics().elidedText(colonnes[c].texte(fiche), Qt::ElideRight, int(place.width())));
-            }
+            if (montree(c))
+                p_->drawText(placeCellule(haut, c, hauteur), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             colonnes[c].texte(fiche));
         }
         p_->setPen(Qt::black);
         p_->setFont(normale_);
@@ -341,29 +415,32 @@ private:
     void peindreGraphique(const QRectF &cadre, const Fiche &fiche)
     {
         p_->setFont(grasse_);
-        p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), ligne_ * 1.2), Qt::AlignLeft | Qt::AlignVCenter,
-                     p_->fontMetrics().elidedText(titreProgression(fiche), Qt::ElideRight, int(cadre.width())));
+        const QString titre = titreProgression(fiche);
+        const qreal hauteurTitre = hauteurTexte(grasse_, titre, cadre.width());
+        p_->drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), hauteurTitre),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
         p_->setFont(normale_);
-        qreal haut = ligne_ * 1.4;
+        qreal haut = hauteurTitre + ligne_ * 0.2;
         if (const QString erreurs = ligneEleve(bilan_.erreurs, fiche.nom); !erreurs.isEmpty()) {
-            p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), ligne_ * 1.2),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         p_->fontMetrics().elidedText(erreurs, Qt::ElideRight, int(cadre.width())));
-            haut += ligne_ * 1.3;
+            const qreal h = hauteurTexte(normale_, erreurs, cadre.width());
+            p_->drawText(QRectF(cadre.left(), cadre.top() + haut, cadre.width(), h),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, erreurs);
+            haut += h + ligne_ * 0.3;
         }
         peindreProgression(*p_, cadre.adjusted(0, haut, 0, 0), fiche);
     }
 
     const Bilan &bilan_;
     qreal hauteurEntete_ = 0;
+    std::vector<qreal> largeurs_; // 0: the column is left out
 };
 
 // One pupil's page for the parents: that pupil only.
 class FichePdf final : public Mise {
 public:
-    FichePdf(QPdfWriter &ecrivain, const Fiche &fiche, const QDateTime &date)
-        : Mise(ecrivain, QStringLiteral("Fiche de %1 — %2").arg(fiche.nom, dateEnFrancais(date))), fiche_(fiche),
-          date_(date)
+    FichePdf(QPdfWriter &ecrivain, const Fiche &fiche, const QDateTime &date, const ErreursClasse &erreurs)
+        : Mise(ecrivain, QStringLiteral("%1 — %2").arg(ficheDe(fiche.nom), dateEnFrancais(date))), fiche_(fiche),
+          date_(date), erreurs_(erreurs)
     {
     }
 
@@ -397,6 +474,19 @@ private:
             peindreProgression(*p_, QRectF(page_.left(), y_, page_.width(), graphique.height()), fiche_);
         }
         y_ += graphique.height() + ligne_;
+        // What to work on at home: the errors of the last games and the
+        // numbers missed most, from the answer journal.
+        if (const ErreursEleve *e = erreurs_.de(fiche_.nom); e && !e->erreurs.isEmpty()) {
+            texte(grasse_, QStringLiteral("Erreurs fréquentes (%1)")
+                               .arg(e->parties == 1 ? QStringLiteral("dernière partie")
+                                                    : QStringLiteral("%1 dernières parties").arg(e->parties)));
+            for (const Compte &c : e->erreurs.mid(0, erreursParEleve))
+                texte(normale_, QStringLiteral("• %1 (%2)").arg(erreurAffichee(c.quoi)).arg(c.fois), ligne_);
+            if (!e->manques.isEmpty())
+                texte(normale_, QStringLiteral("Nombres les plus manqués\u00A0: %1.")
+                                    .arg(texteDesComptes(e->manques, lignesDeLaClasse)));
+            y_ += ligne_ * 0.5;
+        }
         if (fiche_.parties.isEmpty())
             return;
         texte(grasse_, QStringLiteral("Parties jouées, de la première à la dernière"));
@@ -424,6 +514,7 @@ private:
 
     const Fiche &fiche_;
     QDateTime date_;
+    const ErreursClasse &erreurs_;
 };
 
 QByteArray ecrirePdf(const QString &titre, const std::function<void(QPdfWriter &)> &peindre)
@@ -470,10 +561,10 @@ QByteArray contenuPdf(const Bilan &bilan)
                      [&bilan](QPdfWriter &ecrivain) { RapportPdf(ecrivain, bilan).peindre(); });
 }
 
-QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date)
+QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date, const ErreursClasse &erreurs)
 {
-    return ecrirePdf(QStringLiteral("Fiche de %1").arg(fiche.nom),
-                     [&](QPdfWriter &ecrivain) { FichePdf(ecrivain, fiche, date).peindre(); });
+    return ecrirePdf(ficheDe(fiche.nom),
+                     [&](QPdfWriter &ecrivain) { FichePdf(ecrivain, fiche, date, erreurs).peindre(); });
 }
 
 std::optional<Format> formatDuFichier(const QString &chemin)
@@ -502,7 +593,8 @@ void enregistrerFiche(const QString &chemin, const Fiche &fiche, const QString &
         throw toolkit::Erreur(
             QStringLiteral("La fiche d'un élève s'écrit dans un fichier .pdf, pas dans «\u00A0%1\u00A0».").arg(chemin));
     verifierSortie(chemin, dossierEleves);
-    fichiers::enregistrerAtomique(chemin, contenuFichePdf(fiche, QDateTime::currentDateTime()));
+    fichiers::enregistrerAtomique(
+        chemin, contenuFichePdf(fiche, QDateTime::currentDateTime(), lireErreurs(dossierEleves, {fiche.nom})));
 }
 
 } // namespace bilan

@@ -22,14 +22,16 @@ QString celluleCsv(const QString &texte);
 // one line per pupil.
 QByteArray contenuCsv(const Bilan &bilan);
 
-// The PDF report, A4: the class summary and table first, then each pupil's
-// chart, several per page, every page numbered with the folder and the date.
+// The PDF report, A4: the class summary and table first (each column as wide
+// as its texts need, the page turned when they need it), then each pupil's
+// chart, several per page, every page numbered and dated.
 QByteArray contenuPdf(const Bilan &bilan);
 
 // One pupil's page for the parents, A4 (more pages when the games need
-// them): that pupil's name, level and what it means, chart, games and levels
-// passed, and no one else's.
-QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date);
+// them): that pupil's name, level and what it means, chart, frequent errors
+// and numbers most missed (from `erreurs`, the pupil's journal), games and
+// levels passed, and no one else's.
+QByteArray contenuFichePdf(const Fiche &fiche, const QDateTime &date, const ErreursClasse &erreurs = {});
 
 enum class Format { Pdf, Csv };
 // The format a file name asks for, by its extension (.pdf, .csv, any case).

@@ -17,7 +17,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -95,7 +98,7 @@ QVariant ModeleBilan::headerData(int section, Qt::Orientation orientation, int r
 GraphiqueRepartition::GraphiqueRepartition(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("repartition"));
-    setMinimumHeight(130);
+    setMinimumHeight(70);
     setAccessibleName(QStringLiteral("Élèves à chaque niveau"));
 }
 
@@ -117,7 +120,7 @@ void GraphiqueRepartition::paintEvent(QPaintEvent *)
 GraphiqueProgression::GraphiqueProgression(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("progression"));
-    setMinimumHeight(220);
+    setMinimumHeight(110);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -151,22 +154,21 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fondDuProgramme);
     setPalette(pal);
-    resize(1200, 820);
 
     auto *colonne = new QVBoxLayout(this);
     // A text from the files or the folder's name, shown as it is typed: it
     // wraps, and a long one never widens the window.
-    const auto texteBrut = [this, colonne](const QString &nom) {
+    const auto texteBrut = [this](QBoxLayout *boite, const QString &nom) {
         auto *etiquette = new QLabel(this);
         etiquette->setObjectName(nom);
         etiquette->setTextFormat(Qt::PlainText);
         etiquette->setWordWrap(true);
         etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        colonne->addWidget(etiquette);
+        boite->addWidget(etiquette);
         return etiquette;
     };
     // Which folder is read: a teacher with several classes sees which one.
-    dossier = texteBrut(QStringLiteral("dossier"));
+    dossier = texteBrut(colonne, QStringLiteral("dossier"));
     avancement = new QProgressBar(this);
     avancement->setObjectName(QStringLiteral("avancement"));
     avancement->setAccessibleName(QStringLiteral("Lecture des fichiers des élèves"));
@@ -183,15 +185,44 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     resume->setWordWrap(true);
     resume->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(resume);
-    auto *legende = new QLabel(QStringLiteral("Élèves à chaque niveau :"), this);
-    colonne->addWidget(legende);
-    repartition = new GraphiqueRepartition(this);
-    colonne->addWidget(repartition);
-    aide = texteBrut(QStringLiteral("aide"));
-    erreursClasse = texteBrut(QStringLiteral("erreursClasse"));
-    erreursClasse->hide();
 
-    tableau = new QTableView(this);
+    // Three panes one above the other, the teacher moving the lines between
+    // them: the class (levels, who may need help, frequent errors), the
+    // table, which takes what height is left, and the chosen pupil.
+    separateur = new QSplitter(Qt::Vertical, this);
+    separateur->setObjectName(QStringLiteral("separateur"));
+    separateur->setChildrenCollapsible(false);
+    colonne->addWidget(separateur, 1);
+    auto *haut = new QWidget(separateur);
+    auto *classe = new QHBoxLayout(haut);
+    classe->setContentsMargins(0, 0, 0, 0);
+    auto *niveaux = new QVBoxLayout;
+    auto *legende = new QLabel(QStringLiteral("Élèves à chaque niveau :"), haut);
+    niveaux->addWidget(legende);
+    repartition = new GraphiqueRepartition(haut);
+    niveaux->addWidget(repartition, 1);
+    classe->addLayout(niveaux, 1);
+    // The pupils who may need help, one a line, and the class's errors:
+    // scrolled when long, so that the table keeps its room.
+    auto *defilement = new QScrollArea(haut);
+    defilement->setObjectName(QStringLiteral("defilementAide"));
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto *textes = new QWidget;
+    textes->setAutoFillBackground(false);
+    auto *pileTextes = new QVBoxLayout(textes);
+    pileTextes->setContentsMargins(0, 0, 0, 0);
+    aide = texteBrut(pileTextes, QStringLiteral("aide"));
+    aide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    erreursClasse = texteBrut(pileTextes, QStringLiteral("erreursClasse"));
+    erreursClasse->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    erreursClasse->hide();
+    pileTextes->addStretch(1);
+    defilement->setWidget(textes);
+    defilement->viewport()->setAutoFillBackground(false);
+    classe->addWidget(defilement, 1);
+
+    tableau = new QTableView(separateur);
     tableau->setObjectName(QStringLiteral("tableau"));
     modele_ = new ModeleBilan(this);
     tri_ = new QSortFilterProxyModel(this);
@@ -206,19 +237,26 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     tableau->horizontalHeader()->setStretchLastSection(true);
     tableau->setSortingEnabled(true);
     tableau->setAccessibleName(QStringLiteral("Tableau de la classe"));
-    colonne->addWidget(tableau, 3);
+    // Rows as high as their text needs, so that a small screen shows more.
+    tableau->verticalHeader()->setDefaultSectionSize(tableau->fontMetrics().height() + 8);
 
-    titreProgression = new QLabel(this);
+    auto *bas = new QWidget(separateur);
+    auto *eleve = new QVBoxLayout(bas);
+    eleve->setContentsMargins(0, 0, 0, 0);
+    titreProgression = new QLabel(bas);
     titreProgression->setObjectName(QStringLiteral("titreProgression"));
     titreProgression->setTextFormat(Qt::PlainText);
     titreProgression->setFont(grasse);
     // A name of 255 characters is cut, not the window widened.
     titreProgression->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonne->addWidget(titreProgression);
-    erreursEleve = texteBrut(QStringLiteral("erreursEleve"));
+    eleve->addWidget(titreProgression);
+    erreursEleve = texteBrut(eleve, QStringLiteral("erreursEleve"));
     erreursEleve->hide();
-    progression = new GraphiqueProgression(this);
-    colonne->addWidget(progression, 2);
+    progression = new GraphiqueProgression(bas);
+    eleve->addWidget(progression, 1);
+    separateur->setStretchFactor(0, 0);
+    separateur->setStretchFactor(1, 1);
+    separateur->setStretchFactor(2, 0);
 
     auto *boutons = new QHBoxLayout;
     boutonPdf = new QPushButton(QStringLiteral("Enregistrer en PDF…"), this);
@@ -243,9 +281,32 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     toolkit::lier(tableau->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                   [this] { montrerEleveCourant(); });
 
+    ajusterAEcran();
     relire();
     // The keyboard goes to the table: the arrows move from pupil to pupil.
     tableau->setFocus();
+}
+
+void FenetreBilan::ajusterAEcran()
+{
+    // As large as a classroom screen allows, never larger than the screen
+    // it opens on (a 1366 × 768 laptop): the buttons at the bottom stay in
+    // sight. The frame the window manager adds is left room for.
+    QSize taille(1200, 820);
+    if (const QScreen *ecran = (parentWidget() ? parentWidget()->screen() : screen())) {
+        const QRect zone = ecran->availableGeometry();
+        constexpr int cadre = 40;
+        taille = taille.boundedTo(QSize(zone.width() - cadre / 2, zone.height() - cadre));
+        // The class pane and the pupil's chart small, the table the rest.
+        const int reste = taille.height() - 160;
+        separateur->setSizes({std::min(150, reste / 5), reste - std::min(150, reste / 5) - std::min(190, reste / 4),
+                              std::min(190, reste / 4)});
+        resize(taille);
+        move(zone.topLeft()
+             + QPoint((zone.width() - taille.width()) / 2, (zone.height() - taille.height() - cadre) / 2 + cadre / 2));
+        return;
+    }
+    resize(taille);
 }
 
 FenetreBilan::~FenetreBilan()
@@ -437,7 +498,7 @@ void FenetreBilan::enregistrerFiche()
     const Fiche fiche = *courante;
     const QString chemin =
         cheminAEcrire(QStringLiteral("Enregistrer la fiche de l'élève en PDF"),
-                      QStringLiteral("Fiche de %1.pdf").arg(fiche.nom), filtrePdf(), QStringLiteral(".pdf"));
+                      ficheDe(fiche.nom) + QStringLiteral(".pdf"), filtrePdf(), QStringLiteral(".pdf"));
     if (chemin.isEmpty())
         return;
     etatExport->clear();

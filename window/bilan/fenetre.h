@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 class QThread;
 class QTimer;
@@ -96,6 +97,7 @@ public:
     QLabel *dossier = nullptr;
     QProgressBar *avancement = nullptr;
     QLabel *resume = nullptr;
+    QSplitter *separateur = nullptr; // the class, the table, the chosen pupil
     GraphiqueRepartition *repartition = nullptr;
     QLabel *aide = nullptr;
     QLabel *erreursClasse = nullptr; // the class's frequent errors, when journals hold some
@@ -109,6 +111,7 @@ public:
     QLabel *etatExport = nullptr;
 
 private:
+    void ajusterAEcran();
     void remplir();
     void montrerEleveCourant();
     const Fiche *ficheCourante() const;

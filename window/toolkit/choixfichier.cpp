@@ -32,6 +32,11 @@ ChoixFichier *choixEnVigueur = nullptr;
 
 } // namespace
 
+QString ChoixFichier::fichierALire(QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre)
+{
+    return QFileDialog::getOpenFileName(parent, titre, dossier, filtre);
+}
+
 ChoixFichier &choixFichier() { return choixEnVigueur ? *choixEnVigueur : choixQt; }
 void installerChoixFichier(ChoixFichier *choix) { choixEnVigueur = choix; }
 

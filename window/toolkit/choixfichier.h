@@ -14,6 +14,9 @@ public:
     virtual ~ChoixFichier() = default;
     virtual QString fichierAEcrire(QWidget *parent, const QString &titre, const QString &propose,
                                    const QString &filtre) = 0;
+    // The standard "open" dialog, starting in `dossier`: the chosen file, or
+    // an empty text.
+    virtual QString fichierALire(QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre);
 };
 
 ChoixFichier &choixFichier();

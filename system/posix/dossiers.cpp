@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's own Tavelune folder on Linux: Tavelune in the home folder,
+// where the menu's launcher works too.
+#include "system/classe.h"
+
+#include <QDir>
+
+namespace classe {
+
+QString dossierPersonnel() { return QDir::home().filePath(QStringLiteral("Tavelune")); }
+
+} // namespace classe
