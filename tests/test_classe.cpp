@@ -327,6 +327,11 @@ void TestClasse::inscrireUneListe()
     // a pupil registered on another computer while the dialog is open is
     // kept as that computer wrote it.
     Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Ada"), crlf({"*_*", "7", T})); });
+    // The window an earlier test left with "Quitter" asked the application to
+    // quit, and every dialog's exec() would then return at once: a short
+    // run of the application's own loop, ended at once, clears that.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     ListeImposee liste;
     liste.chemin = b.dossier() + QStringLiteral("/ce1.csv");
     ecrireFichier(liste.chemin, "MARTIN;L\xe9"
@@ -335,20 +340,31 @@ void TestClasse::inscrireUneListe()
     const QByteArray tom = crlf({"*_*", "3", T, "Niveau 2 : 22 points."});
     QStringList vu;
     bool question = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<DialogueClasse *>(QApplication::activeModalWidget());
-        if (!d)
+    // The dialog is looked for until it shows: the handler builds it first.
+    int essais = 0;
+    std::function<void()> agir;
+    agir = [&] {
+        DialogueClasse *d = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialogue = qobject_cast<DialogueClasse *>(w); dialogue && dialogue->isVisible())
+                d = dialogue;
+        }
+        if (!d) {
+            if (++essais < 500)
+                QTimer::singleShot(10, agir);
             return;
+        }
         question = d->findChild<QLabel *>(QStringLiteral("question")) != nullptr && !d->inscrire->isEnabled();
         d->colonneNom->setCurrentIndex(1);    // "Colonne 1"
         d->colonnePrenom->setCurrentIndex(2); // "Colonne 2"
         vu = lignesDuDialogue(d);
         ecrireFichier(b.fichierEleve(QStringLiteral("Tom Roy")), tom);
         d->inscrire->click();
-    });
+    };
+    QTimer::singleShot(0, agir);
     QVERIFY(gerer([&] { b->MenuInscrireClasseClick(); }));
     toolkit::installerChoixFichier(nullptr);
-    QVERIFY(question);
+    QVERIFY2(question, qPrintable(b.boites.messages.join(QStringLiteral(" / "))));
     QCOMPARE(vu, (QStringList{"Léa Martin : sera inscrit", "Tom Roy : sera inscrit",
                               "Ada : déjà inscrit, gardé tel quel", "Inaya Diallo : sera inscrit"}));
     QCOMPARE(b.boites.messages.size(), 1);
