@@ -2,6 +2,7 @@
 #include "app/commande.h"
 #include "system/classe.h"
 #include "system/inscription.h"
+#include "system/systeme.h"
 
 #include "rules/bilan/donnees.h"
 #include "rules/bilan/tableau.h"
@@ -75,9 +76,7 @@ constexpr std::array<OptionDeQt, 14> optionsDeQt{{
 
 void ecrire(std::FILE *flux, const QString &texte)
 {
-    const QByteArray octets = texte.toUtf8();
-    std::fwrite(octets.constData(), 1, std::size_t(octets.size()), flux);
-    std::fflush(flux);
+    systeme::ecrireSortie(flux == stderr ? systeme::Sortie::Erreurs : systeme::Sortie::Standard, texte);
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     const QStringList arguments = systeme::argumentsDuProgramme(argc, argv);
@@ -15,12 +13,15 @@ int main(int argc, char *argv[])
     // --inscrire need no display.
     const tavelune::Commande commande = tavelune::analyserCommande(arguments);
     switch (commande.action) {
-    case tavelune::Commande::Action::Aide: std::fputs(tavelune::texteAide().toUtf8().constData(), stdout); return 0;
+    case tavelune::Commande::Action::Aide:
+        systeme::ecrireSortie(systeme::Sortie::Standard, tavelune::texteAide());
+        return 0;
     case tavelune::Commande::Action::Version:
-        std::fputs(tavelune::texteVersion().toUtf8().constData(), stdout);
+        systeme::ecrireSortie(systeme::Sortie::Standard, tavelune::texteVersion());
         return 0;
     case tavelune::Commande::Action::Erreur:
-        std::fputs((commande.erreur + QStringLiteral("\nVoir « tavelune --help ».\n")).toUtf8().constData(), stderr);
+        systeme::ecrireSortie(systeme::Sortie::Erreurs,
+                              commande.erreur + QStringLiteral("\nVoir « tavelune --help ».\n"));
         return 2;
     case tavelune::Commande::Action::Bilan: {
         // The report is painted without a window, so without a display.

@@ -49,7 +49,7 @@ namespace {
 std::optional<Rythme> rythmeChoisi(const QString &dossier, const QString &nom)
 {
     const std::optional<QByteArray> param =
-        fichiers::lireBorne(Dossiers::de(QDir(dossier).path() + QDir::separator()).parametres(nom), 1 << 16);
+        fichiers::lireBorne(Dossiers::de(Dossiers::dossier(dossier)).parametres(nom), 1 << 16);
     if (!param)
         return std::nullopt;
     return parametrage::lire(*param).reglages.rythme;

@@ -61,6 +61,13 @@ public:
 // lost to the code page.
 QStringList argumentsDuProgramme(int argc, char *argv[]);
 
+// Writes a text of the command line (help, version, a report, an error) to
+// the standard output or the error output: UTF-8 bytes to a file or a pipe;
+// on Windows, to a console as the console shows it, the console the program
+// was typed in if it has none of its own.
+enum class Sortie { Standard, Erreurs };
+void ecrireSortie(Sortie sortie, const QString &texte);
+
 // The implementation in force: the real one unless a test installed another.
 Systeme &systeme();
 

@@ -8,7 +8,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 // 14/03/2026 09:26 local time, then a minute more for each file in name
 // order, so that the CSV can be compared byte for byte.
@@ -43,6 +51,57 @@ inline bool copierLaClasse(const QString &dossier)
 // missing (it is among the test packages) or fails.
 inline QString popplerSur(const QString &outil, const QStringList &arguments)
 {
+#ifdef Q_OS_WIN
+    // Under Wine, the host's tool run by a host shell script that Wine's
+    // "start /unix" starts: the PDF by its host name, the tool's outputs and
+    // code in files beside the script, the last one made when it is done.
+    using VersUnix = char *(__stdcall *)(const wchar_t *);
+    const auto versUnix = reinterpret_cast<VersUnix>(
+        reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    if (!versUnix) {
+        qWarning("%s ne se lance que sous Wine", qPrintable(outil));
+        return {};
+    }
+    const auto hote = [versUnix](const QString &chemin) {
+        const QString natif = QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath());
+        char *nom = versUnix(reinterpret_cast<const wchar_t *>(natif.utf16()));
+        const QString resultat = nom ? QString::fromUtf8(nom) : QString();
+        if (nom)
+            ::HeapFree(::GetProcessHeap(), 0, nom);
+        return resultat;
+    };
+    const auto cite = [](QString mot) {
+        return QLatin1Char('\'') + mot.replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+    };
+    QTemporaryDir travail;
+    const QString base = hote(travail.filePath(QStringLiteral("outil")));
+    QString commande = cite(QStringLiteral("/usr/bin/") + outil);
+    for (const QString &argument : arguments)
+        commande += QLatin1Char(' ') + cite(QFileInfo::exists(argument) ? hote(argument) : argument);
+    const QString script = commande
+                           + QStringLiteral(" >%1 2>%2\necho $? >%3\nmv %3 %4\n")
+                                 .arg(cite(base + QStringLiteral(".sortie")), cite(base + QStringLiteral(".erreurs")),
+                                      cite(base + QStringLiteral(".tmp")), cite(base + QStringLiteral(".code")));
+    QFile f(travail.filePath(QStringLiteral("outil.sh")));
+    if (base.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(script.toUtf8()) < 0 || !f.flush())
+        return {};
+    f.close();
+    QProcess::execute(QStringLiteral("start.exe"),
+                      {QStringLiteral("/unix"), QStringLiteral("/bin/sh"), hote(f.fileName())});
+    for (int attente = 0; attente < 600 && !QFileInfo::exists(travail.filePath(QStringLiteral("outil.code")));
+         ++attente)
+        QTest::qWait(100);
+    const auto lire = [&travail](const char *nom) {
+        QFile fichier(travail.filePath(QString::fromLatin1(nom)));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    };
+    if (lire("outil.code").trimmed() != "0") {
+        qWarning("%s n'a pas pu lire le PDF (paquet poppler-utils) : %s", qPrintable(outil),
+                 lire("outil.erreurs").constData());
+        return {};
+    }
+    return QString::fromUtf8(lire("outil.sortie"));
+#else
     QProcess p;
     p.start(outil, arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -51,6 +110,7 @@ inline QString popplerSur(const QString &outil, const QStringList &arguments)
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+#endif
 }
 
 // The PDF's text, page breaks as form feeds. pdftotext gives a no-break

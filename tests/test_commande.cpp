@@ -2,10 +2,12 @@
 // The program's command line, run as a teacher runs it: --help, --version,
 // --bilan and --inscrire, with no display at all.
 #include "rules/bilan/donnees.h"
+#include "system/classe.h"
 #include "tests/outils_bilan.h"
 #include "window/bilan/export.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,7 +258,7 @@ void TestCommande::dossierDeLaClasse_data()
     QTest::addColumn<bool>("variable");          // TAVELUNE_DOSSIER points at "partage"
     QTest::addColumn<QString>("attendu");        // the folder that holds Eleves/MIRVO then
     QTest::addRow("terminal dans un dossier vide") << false << false << false << "courant";
-    QTest::addRow("terminal, la classe du menu") << true << false << false << "maison/Tavelune";
+    QTest::addRow("terminal, la classe du menu") << true << false << false << "personnel";
     QTest::addRow("terminal dans une autre classe") << true << true << false << "courant";
     QTest::addRow("TAVELUNE_DOSSIER d'abord") << true << true << true << "partage";
 }
@@ -271,15 +273,30 @@ void TestCommande::dossierDeLaClasse()
     const QString maison = tmp.filePath(QStringLiteral("maison"));
     const QString courant = tmp.filePath(QStringLiteral("courant"));
     QVERIFY(QDir().mkpath(courant));
+#ifdef Q_OS_WIN
+    // Windows finds the user's Documents folder from the user's profile, not
+    // from HOME: the menu's class is then the test user's own, made for this
+    // test alone and removed after it.
+    const QString personnel = classe::dossierPersonnel();
+    if (classePersonnelle && QFileInfo::exists(personnel))
+        QSKIP("Le dossier Tavelune de l'utilisateur existe déjà : il n'est pas celui d'un test.");
+    const auto menage = qScopeGuard([&] {
+        if (classePersonnelle)
+            QDir(personnel).removeRecursively();
+    });
+#else
+    const QString personnel = maison + QStringLiteral("/Tavelune");
+#endif
     if (classePersonnelle)
-        QVERIFY(QDir().mkpath(maison + QStringLiteral("/Tavelune/Eleves/MIRVO")));
+        QVERIFY(QDir().mkpath(personnel + QStringLiteral("/Eleves/MIRVO")));
     if (classeCourante)
         QVERIFY(QDir().mkpath(courant + QStringLiteral("/Eleves/MIRVO")));
     ecrireFichier(tmp.filePath(QStringLiteral("liste.txt")), "Inaya Diallo\n");
     const Resultat r = lancer(courant, {QStringLiteral("--inscrire"), tmp.filePath(QStringLiteral("liste.txt"))},
                               maison, variable ? tmp.filePath(QStringLiteral("partage")) : QString());
     QCOMPARE(r.code, 0);
-    QVERIFY(QFileInfo(tmp.filePath(attendu + QStringLiteral("/Eleves/MIRVO/Inaya Diallo"))).isFile());
+    const QString classe = attendu == QLatin1String("personnel") ? personnel : tmp.filePath(attendu);
+    QVERIFY(QFileInfo(classe + QStringLiteral("/Eleves/MIRVO/Inaya Diallo")).isFile());
     // --bilan then reads the very same class.
     const Resultat bilan = lancer(courant, {QStringLiteral("--bilan"), tmp.filePath(QStringLiteral("b.csv"))}, maison,
                                   variable ? tmp.filePath(QStringLiteral("partage")) : QString());

@@ -32,11 +32,13 @@ private slots:
 
 void TestFenetre::localeFrancaise()
 {
-    // The tests run as a French pupil's session does: the toolkit and the C
-    // library both in the French locale (a locale the system lacks would
-    // leave the C library in "C").
+    // The tests run as a French pupil's session does: the toolkit and, on
+    // Linux, the C library both in the French locale (a locale the system
+    // lacks would leave the C library in "C"; Windows leaves it in "C").
     QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
+#ifndef Q_OS_WIN
     QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), QByteArray("fr_FR.UTF-8"));
+#endif
 }
 
 void TestFenetre::demarrage()
@@ -168,8 +170,8 @@ void TestFenetre::etatInitial()
             QCOMPARE(b->perle(t, n), nullptr);
     }
     QCOMPARE(b->partie.couleur, (Couleur{0, 255, 250}));
-    QCOMPARE(b->dossiers.eleves, QStringLiteral("./Eleves/MIRVO/"));
-    QCOMPARE(b->dossiers.param, QStringLiteral("./Eleves/MIRVO/Param/"));
+    QCOMPARE(b->dossiers.eleves, QDir::toNativeSeparators(QStringLiteral("./Eleves/MIRVO/")));
+    QCOMPARE(b->dossiers.param, QDir::toNativeSeparators(QStringLiteral("./Eleves/MIRVO/Param/")));
     QVERIFY(QDir(b.dossier() + QStringLiteral("/Eleves/MIRVO")).exists());
 }
 

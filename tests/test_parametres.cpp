@@ -219,9 +219,14 @@ void TestParametres::etablissement()
     QCOMPARE(e.avertissements.size(), avertissements);
     // --dossier comes before the school's folder, which comes before the
     // program's own.
-    QCOMPARE(dossierDesEleves(QStringLiteral("/tmp/ailleurs"), e), QStringLiteral("/tmp/ailleurs/"));
-    QCOMPARE(dossierDesEleves(QString(), e),
-             dossier.isEmpty() ? QStringLiteral("./Eleves/MIRVO/") : dossier + QLatin1Char('/'));
+    // A folder in the system's own separators, as a path the teacher types.
+    QCOMPARE(dossierDesEleves(QStringLiteral("/tmp/ailleurs"), e),
+             QDir::toNativeSeparators(QStringLiteral("/tmp/ailleurs/")));
+    QCOMPARE(dossierDesEleves(QStringLiteral("/tmp//ailleurs/./"), e),
+             QDir::toNativeSeparators(QStringLiteral("/tmp/ailleurs/")));
+    QCOMPARE(
+        dossierDesEleves(QString(), e),
+        QDir::toNativeSeparators(dossier.isEmpty() ? QStringLiteral("./Eleves/MIRVO/") : dossier + QLatin1Char('/')));
 }
 
 void TestParametres::bilanDeLaClasse()

@@ -192,8 +192,10 @@ void TestPartage::deuxCopies_data()
     QTest::addColumn<QString>("eleve");
     QTest::addColumn<int>("tours");
     QTest::addRow("disque local") << QStringLiteral("local") << QStringLiteral("Léa") << reglage("TAVELUNE_TOURS", 12);
+#ifndef Q_OS_WIN
     QTest::addRow("clé FAT (FUSE)") << QStringLiteral("fat") << QStringLiteral("Lea")
                                     << std::max(2, reglage("TAVELUNE_TOURS", 12) / 4);
+#endif
 }
 
 void TestPartage::deuxCopies()
@@ -349,8 +351,10 @@ void TestPartage::demarragesPendantLesEnregistrements_data()
     QTest::addRow("fichiers temporaires sans nom") << QStringLiteral("sans-nom") << QStringLiteral("local");
     // Network shares: the temporary file has a name all along.
     QTest::addRow("fichiers temporaires nommés") << QStringLiteral("avec-nom") << QStringLiteral("local");
+#ifndef Q_OS_WIN
     // A FAT key has no unnamed files either.
     QTest::addRow("clé FAT (FUSE)") << QStringLiteral("sans-nom") << QStringLiteral("fat");
+#endif
 }
 
 void TestPartage::demarragesPendantLesEnregistrements()
@@ -380,7 +384,9 @@ void TestPartage::demarragesPendantLesEnregistrements()
         sauveur.waitForFinished(0);
     }
     QCOMPARE(sauveur.exitStatus(), QProcess::NormalExit);
-    const QString sortie = QString::fromUtf8(sauveur.readAllStandardOutput());
+    // Windows ends the lines of a program's output with CR LF.
+    const QString sortie =
+        QString::fromUtf8(sauveur.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QVERIFY2(sortie.endsWith(QStringLiteral("echecs 0\n")), qPrintable(sortie));
     QVERIFY(demarrages > 1);
     const resultats::Fichier lu = resultats::lire(lireTout(chemin), chemin);
@@ -394,6 +400,9 @@ void TestPartage::cleFat()
     // The save code on a FAT key, where fchmod is missing (ENOSYS), there
     // are no hard links and no unnamed files: registration, a save that
     // replaces the file, a merged save under the lock.
+#ifdef Q_OS_WIN
+    QSKIP("La clé FAT se monte par FUSE, sous Linux : sous Windows, elle passe par le même code que le disque local.");
+#endif
     QTemporaryDir tmp;
     std::unique_ptr<VolumeFat> fat;
     RACINE(QStringLiteral("fat"), tmp, fat, base)

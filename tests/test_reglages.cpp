@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 
@@ -52,12 +53,31 @@ void commencerAda(Banc &b)
     QVERIFY(b->partie.enCours);
 }
 
-// The school's settings file holding `contenu`, where the system scope of
-// QSettings reads it.
-void fichierSysteme(const QTemporaryDir &dossier, const QByteArray &contenu)
+// The school's settings holding `contenu` ("key=value" lines) where the
+// system scope of QSettings reads them while the returned guard lives: a
+// file of the folder `dossier` on Linux, the computer's registry key on
+// Windows (removed again by the guard).
+[[nodiscard]] auto fichierSysteme(const QTemporaryDir &dossier, const QByteArray &contenu)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(dossier);
+    const QString cle = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Tavelune\\tavelune");
+    QSettings registre(cle, QSettings::NativeFormat);
+    for (const QByteArray &ligne : contenu.split('\n')) {
+        const qsizetype egal = ligne.indexOf('=');
+        if (egal > 0)
+            registre.setValue(QString::fromUtf8(ligne.left(egal)), QString::fromUtf8(ligne.mid(egal + 1)));
+    }
+    registre.sync();
+    if (registre.status() != QSettings::NoError)
+        qFatal("La clé %s ne s'écrit pas : les tests des réglages de l'école demandent les droits d'administrateur.",
+               qPrintable(cle));
+    return qScopeGuard([cle] { QSettings(cle, QSettings::NativeFormat).clear(); });
+#else
     ecrireFichier(dossier.filePath(QStringLiteral("Tavelune/tavelune.conf")), contenu);
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dossier.path());
+    return qScopeGuard([] {});
+#endif
 }
 
 } // namespace
@@ -325,7 +345,7 @@ void TestReglages::parametresAbimes()
 void TestReglages::verrousDeLEtablissement()
 {
     QTemporaryDir systeme;
-    fichierSysteme(systeme, "rythme=2\nverrouiller=niveaux, parametres, bilan\n");
+    const auto reglages = fichierSysteme(systeme, "rythme=2\nverrouiller=niveaux, parametres, bilan\n");
     {
         Banc b(classe());
         for (QAction *a : {b->MenuItem5, b->MenuItem9, b->MenuItem8, b->MenuItem11}) {
@@ -373,7 +393,7 @@ void TestReglages::dossierDeLEtablissement()
     QTemporaryDir option;
     ecrireFichier(ecole.filePath(QStringLiteral("Lou")), ada);
     ecrireFichier(option.filePath(QStringLiteral("Max")), ada);
-    fichierSysteme(systeme, "dossier=" + QFile::encodeName(ecole.path()) + "\n");
+    const auto reglages = fichierSysteme(systeme, "dossier=" + QFile::encodeName(ecole.path()) + "\n");
     {
         Banc b;
         QCOMPARE(elements(b->ComboBox1), QStringList{"Lou"});

@@ -461,10 +461,12 @@ void TestResultats::panneAuMilieu()
         b.essai.auMilieu = [&] {
             ++appels;
             surLeDisque = contenuDe(b.dossier());
-            // The save's working folder, a folder, and the lock in it are
-            // never listed.
-            surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/"));
-            surLeDisque.remove(QStringLiteral("Eleves/MIRVO/.enregistrement/verrou"));
+            // The save's working folder, a folder, the lock and the
+            // temporary file in it (where the system names it) are never
+            // listed.
+            surLeDisque.removeIf([](const auto &entree) {
+                return entree.key().startsWith(QLatin1String("Eleves/MIRVO/.enregistrement/"));
+            });
         };
         b->partie.points = 21;
         QVERIFY(b->close());

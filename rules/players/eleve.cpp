@@ -14,12 +14,18 @@ Dossiers Dossiers::courants()
               + QStringLiteral("MIRVO") + QDir::separator());
 }
 
-Dossiers Dossiers::sous(const QString &base)
+QString Dossiers::dossier(const QString &chemin)
 {
-    QString dossier = QDir::cleanPath(base);
+    QString dossier = QDir::toNativeSeparators(QDir::cleanPath(chemin));
     if (!dossier.endsWith(QDir::separator()))
         dossier += QDir::separator();
-    return de(dossier + QStringLiteral("Eleves") + QDir::separator() + QStringLiteral("MIRVO") + QDir::separator());
+    return dossier;
+}
+
+Dossiers Dossiers::sous(const QString &base)
+{
+    return de(dossier(base) + QStringLiteral("Eleves") + QDir::separator() + QStringLiteral("MIRVO")
+              + QDir::separator());
 }
 
 Dossiers Dossiers::de(const QString &eleves)

@@ -24,6 +24,9 @@ struct Dossiers {
     static Dossiers de(const QString &eleves);
     // The pupil's parameters file.
     QString parametres(const QString &nom) const;
+    // A folder as the system writes it (its own separators, no "." or ".."
+    // left, no doubled separator), ending with the separator.
+    static QString dossier(const QString &chemin);
 };
 
 class Eleve {

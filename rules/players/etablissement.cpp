@@ -61,10 +61,7 @@ QString dossierDesEleves(const QString &option, const Etablissement &etablisseme
             return dossierParDefaut(alentours);
         return Dossiers::courants().eleves;
     }
-    QString dossier = QDir::cleanPath(choisi);
-    if (!dossier.endsWith(QDir::separator()))
-        dossier += QDir::separator();
-    return dossier;
+    return Dossiers::dossier(choisi);
 }
 
 QString dossierParDefaut(const Alentours &alentours)

@@ -34,6 +34,14 @@ QStringList argumentsDuProgramme(int argc, char *argv[])
     return arguments;
 }
 
+void ecrireSortie(Sortie sortie, const QString &texte)
+{
+    std::FILE *flux = sortie == Sortie::Erreurs ? stderr : stdout;
+    const QByteArray octets = texte.toUtf8();
+    std::fwrite(octets.constData(), 1, std::size_t(octets.size()), flux);
+    std::fflush(flux);
+}
+
 qint64 Systeme::processus() const { return qint64(::getpid()); }
 
 bool Systeme::processusVivant(qint64 pid) const

@@ -103,6 +103,37 @@ QStringList argumentsDuProgramme(int argc, char *argv[])
     return arguments;
 }
 
+void ecrireSortie(Sortie sortie, const QString &texte)
+{
+    const DWORD quelle = sortie == Sortie::Erreurs ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    HANDLE h = ::GetStdHandle(quelle);
+    // A window program typed in a console has no output of its own: it
+    // writes to the console it was started from, if any.
+    if ((h == nullptr || h == INVALID_HANDLE_VALUE)
+        && (::AttachConsole(ATTACH_PARENT_PROCESS) || ::GetLastError() == ERROR_ACCESS_DENIED)) {
+        static HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, 0, nullptr);
+        h = console;
+    }
+    if (h == nullptr || h == INVALID_HANDLE_VALUE)
+        return;
+    DWORD mode = 0;
+    if (::GetConsoleMode(h, &mode)) {
+        const std::wstring large = texte.toStdWString();
+        DWORD ecrits = 0;
+        ::WriteConsoleW(h, large.data(), DWORD(large.size()), &ecrits, nullptr);
+        return;
+    }
+    const QByteArray octets = texte.toUtf8();
+    qsizetype fait = 0;
+    while (fait < octets.size()) {
+        DWORD ecrits = 0;
+        if (!::WriteFile(h, octets.constData() + fait, DWORD(octets.size() - fait), &ecrits, nullptr) || ecrits == 0)
+            return;
+        fait += ecrits;
+    }
+}
+
 qint64 Systeme::processus() const { return qint64(::GetCurrentProcessId()); }
 
 bool Systeme::processusVivant(qint64 pid) const
