@@ -175,32 +175,42 @@ Commande analyserCommande(const QStringList &arguments)
 
 QString texteAide()
 {
-    QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
-                                   "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n"
-                                   "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont\n"
-                                   "dans le dossier donné par --dossier, sinon dans celui que fixe\n"
-                                   "l'établissement (/etc/xdg/Tavelune/tavelune.conf), sinon dans Eleves/MIRVO\n"
-                                   "sous TAVELUNE_DOSSIER, sinon sous ~/Tavelune quand il y en a un et que le\n"
-                                   "dossier courant n'en a pas, sinon sous le dossier courant.\n\n"
-                                   "Options :\n");
-    for (const OptionDuProgramme &o : optionsDuProgramme) {
-        QString noms =
-            *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
-                      : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
-        if (*o.valeur)
-            noms += QLatin1Char(' ') + QString::fromUtf8(o.valeur);
-        // The descriptions wrapped at 79 columns, beside the options.
-        constexpr int retrait = 22;
-        constexpr int largeur = 79;
-        QString ligne = QStringLiteral("  ") + noms.leftJustified(retrait - 4) + QStringLiteral("  ");
-        for (const QString &mot : QString::fromUtf8(o.description).split(QLatin1Char(' '))) {
+    // Words wrapped at 79 columns, each line after the first indented by
+    // `retrait`.
+    constexpr int largeur = 79;
+    const auto envelopper = [](const QString &debut, const QString &mots, int retrait) {
+        QString texte;
+        QString ligne = debut;
+        for (const QString &mot : mots.split(QLatin1Char(' '))) {
             if (ligne.size() + mot.size() > largeur && ligne.size() > retrait) {
                 texte += ligne.trimmed().isEmpty() ? QString() : ligne.chopped(1) + QLatin1Char('\n');
                 ligne = QString(retrait, QLatin1Char(' '));
             }
             ligne += mot + QLatin1Char(' ');
         }
-        texte += ligne.chopped(1) + QLatin1Char('\n');
+        return texte + ligne.chopped(1) + QLatin1Char('\n');
+    };
+    QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
+                                   "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n");
+    texte += envelopper(QString(),
+                        QStringLiteral("Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont dans "
+                                       "le dossier donné par --dossier, sinon dans celui que fixe l'établissement "
+                                       "(%1), sinon dans Eleves/MIRVO sous TAVELUNE_DOSSIER, sinon sous %2 quand il y "
+                                       "en a un et que le dossier courant n'en a pas, ou quand le dossier courant est "
+                                       "celui du programme, sinon sous le dossier courant.")
+                            .arg(classe::lieuDesReglages(), classe::dossierPersonnelCourt()),
+                        0);
+    texte += QStringLiteral("\nOptions :\n");
+    for (const OptionDuProgramme &o : optionsDuProgramme) {
+        QString noms =
+            *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
+                      : QStringLiteral("--%1").arg(QString::fromLatin1(o.longue));
+        if (*o.valeur)
+            noms += QLatin1Char(' ') + QString::fromUtf8(o.valeur);
+        // The descriptions beside the options.
+        constexpr int retrait = 22;
+        texte += envelopper(QStringLiteral("  ") + noms.leftJustified(retrait - 4) + QStringLiteral("  "),
+                            QString::fromUtf8(o.description), retrait);
     }
     return texte;
 }

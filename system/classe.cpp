@@ -6,6 +6,7 @@
 #include "system/fichiers.h"
 #include "system/systeme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,16 @@ Alentours alentours()
     a.personnel = dossierPersonnel();
     a.classePersonnelle = QFileInfo(Dossiers::sous(a.personnel).eleves).isDir();
     a.classeCourante = QFileInfo(Dossiers::courants().eleves).isDir();
+    // The program's folder, or the installation's above its bin folder,
+    // which a shortcut gives as its working folder.
+    if (QCoreApplication::instance()) {
+        const QDir programme(QCoreApplication::applicationDirPath());
+        const QString courant = QDir::current().canonicalPath();
+        QDir installation = programme;
+        a.courantDuProgramme = courant == programme.canonicalPath()
+                               || (programme.dirName() == QLatin1String("bin") && installation.cdUp()
+                                   && courant == installation.canonicalPath());
+    }
     return a;
 }
 

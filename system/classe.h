@@ -19,6 +19,11 @@ namespace classe {
 // The user's own Tavelune folder (~/Tavelune), where the menu's launcher
 // works: each system's folder says where it is (system/posix/dossiers.cpp).
 QString dossierPersonnel();
+// How the help names the user's own folder and the school's settings, as
+// this system's users know them ("~/Tavelune", "Documents\Tavelune"; a
+// file, a registry key).
+QString dossierPersonnelCourt();
+QString lieuDesReglages();
 
 // What decides the class folder besides the command line and the school's
 // file: TAVELUNE_DOSSIER, the user's own folder, and which of it and the

@@ -42,6 +42,8 @@ private slots:
     void finDePartie();
     void etablissement_data();
     void etablissement();
+    void dossierDeLaClasse_data();
+    void dossierDeLaClasse();
     void bilanDeLaClasse();
 };
 
@@ -227,6 +229,43 @@ void TestParametres::etablissement()
     QCOMPARE(
         dossierDesEleves(QString(), e),
         QDir::toNativeSeparators(dossier.isEmpty() ? QStringLiteral("./Eleves/MIRVO/") : dossier + QLatin1Char('/')));
+}
+
+void TestParametres::dossierDeLaClasse_data()
+{
+    // What is around the program when neither --dossier nor the school
+    // names a folder, and where the class is then.
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("classePersonnelle");
+    QTest::addColumn<bool>("classeCourante");
+    QTest::addColumn<bool>("courantDuProgramme");
+    QTest::addColumn<QString>("attendu");
+    const QString courant = QStringLiteral("./Eleves/MIRVO/");
+    const QString personnel = QStringLiteral("/maison/Tavelune/Eleves/MIRVO/");
+    QTest::addRow("un dossier vide") << "" << false << false << false << courant;
+    QTest::addRow("la classe du menu") << "" << true << false << false << personnel;
+    QTest::addRow("une autre classe ici") << "" << true << true << false << courant;
+    QTest::addRow("TAVELUNE_DOSSIER d'abord") << "/partage" << true << false << true << "/partage/Eleves/MIRVO/";
+    // Started by a shortcut in the program's own folder: never a class
+    // there, unless one is there already (a program kept on a USB key with
+    // its class).
+    QTest::addRow("dossier du programme, première fois") << "" << false << false << true << personnel;
+    QTest::addRow("dossier du programme, avec la classe") << "" << true << false << true << personnel;
+    QTest::addRow("dossier du programme qui a sa classe") << "" << true << true << true << courant;
+}
+
+void TestParametres::dossierDeLaClasse()
+{
+    QFETCH(QString, variable);
+    QFETCH(bool, classePersonnelle);
+    QFETCH(bool, classeCourante);
+    QFETCH(bool, courantDuProgramme);
+    QFETCH(QString, attendu);
+    const Alentours alentours{variable, QStringLiteral("/maison/Tavelune"), classePersonnelle, classeCourante,
+                              courantDuProgramme};
+    QCOMPARE(dossierDesEleves(QString(), Etablissement{}, alentours), QDir::toNativeSeparators(attendu));
+    QCOMPARE(dossierDesEleves(QStringLiteral("/ici"), Etablissement{}, alentours),
+             QDir::toNativeSeparators(QStringLiteral("/ici/")));
 }
 
 void TestParametres::bilanDeLaClasse()

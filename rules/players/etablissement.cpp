@@ -57,7 +57,7 @@ QString dossierDesEleves(const QString &option, const Etablissement &etablisseme
     if (choisi.isEmpty()) {
         if (!alentours.variable.isEmpty())
             return Dossiers::sous(alentours.variable).eleves;
-        if (alentours.classePersonnelle && !alentours.classeCourante)
+        if ((alentours.classePersonnelle || alentours.courantDuProgramme) && !alentours.classeCourante)
             return dossierParDefaut(alentours);
         return Dossiers::courants().eleves;
     }

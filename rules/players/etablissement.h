@@ -59,13 +59,17 @@ struct Alentours {
     QString personnel;              // the user's own Tavelune folder, where the menu's launcher works
     bool classePersonnelle = false; // `personnel` holds Eleves/MIRVO
     bool classeCourante = false;    // the current folder holds Eleves/MIRVO
+    // The current folder is the program's own installation folder, where a
+    // Start menu's shortcut starts it.
+    bool courantDuProgramme = false;
 };
 
 // The data folder the program uses, however it was started: `option`
 // (--dossier) first, then the school's, then Eleves/MIRVO under
 // TAVELUNE_DOSSIER, then under the user's own Tavelune folder when that one
-// holds a class and the current folder holds none, else Eleves/MIRVO under
-// the current folder (made there when missing). Ends with the separator;
+// holds a class and the current folder holds none, or when the current
+// folder is the program's own and holds none, else Eleves/MIRVO under the
+// current folder (made there when missing). Ends with the separator;
 // the parameters folder is its Param folder.
 QString dossierDesEleves(const QString &option, const Etablissement &etablissement, const Alentours &alentours = {});
 // The data folder of the user's own Tavelune folder: the one the program

@@ -9,4 +9,8 @@ namespace classe {
 
 QString dossierPersonnel() { return QDir::home().filePath(QStringLiteral("Tavelune")); }
 
+QString dossierPersonnelCourt() { return QStringLiteral("~/Tavelune"); }
+
+QString lieuDesReglages() { return QStringLiteral("/etc/xdg/Tavelune/tavelune.conf"); }
+
 } // namespace classe

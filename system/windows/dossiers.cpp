@@ -15,4 +15,8 @@ QString dossierPersonnel()
     return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("Tavelune"));
 }
 
+QString dossierPersonnelCourt() { return QStringLiteral("Documents\\Tavelune"); }
+
+QString lieuDesReglages() { return QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Tavelune\\tavelune"); }
+
 } // namespace classe
