@@ -73,8 +73,9 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-# Installed for every user of the computer.
-set(CPACK_NSIS_DEFINES "RequestExecutionLevel admin")
+# A 64-bit installer, like the program it installs (a 32-bit one would need
+# the 32-bit subsystem of Windows), installed for every user of the computer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nRequestExecutionLevel admin")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetShellVarContext all")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "SetShellVarContext all")
 include(CPack)
@@ -85,6 +86,9 @@ find_program(TAVELUNE_WIXL_HEAT wixl-heat)
 if(TAVELUNE_WIXL AND TAVELUNE_WIXL_HEAT)
   set(scene ${CMAKE_BINARY_DIR}/msi/scene)
   set(TAVELUNE_MSI ${CMAKE_BINARY_DIR}/tavelune-${PROJECT_VERSION}-win64.msi)
+  # wixl finds a file by a path relative to the folder it runs in, never by
+  # an absolute one.
+  file(RELATIVE_PATH TAVELUNE_ICONE_MSI ${CMAKE_BINARY_DIR}/msi ${TAVELUNE_ICONE})
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/tavelune.wxs.in ${CMAKE_BINARY_DIR}/msi/tavelune.wxs @ONLY)
   add_custom_command(OUTPUT ${TAVELUNE_MSI}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${scene}

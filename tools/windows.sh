@@ -51,6 +51,10 @@ cmake --build "$construction" -j"$jobs"
 etape "préfixe Wine"
 travail="$(mktemp -d /tmp/tavelune-windows.XXXXXX)"
 export WINEPREFIX="$travail/wine"
+# Wine links the prefix's Documents folder to the home folder: one of the
+# lane's own, so that no test writes in the user's.
+export HOME="$travail/maison"
+mkdir -p "$HOME"
 export WINEARCH=win64 WINEDEBUG=-all
 # No prompt for the .NET and HTML engines, which the program never uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -98,7 +102,7 @@ source "$racine/tools/xvfb.sh"
 demarrer_xvfb 140 180
 export DISPLAY="$affichage"
 # The keyboard game of the Linux scenarios, played by the Windows program.
-TAVELUNE_WINE_PROGRAMME="$construction/tavelune.exe" \
+TAVELUNE_WINE_PROGRAMME="$construction/app/tavelune.exe" \
     bash "$racine/tests/e2e/e2e_clavier.sh" "$racine/tests/e2e/windows/tavelune-wine"
 
 etape "installateurs"

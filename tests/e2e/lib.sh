@@ -41,7 +41,7 @@ echec() {
     exit 1
 }
 
-note() { echo "[${SCENARIO:-e2e} $(printf '%5.1f' "$(duree)") s] $*"; }
+note() { echo "[${SCENARIO:-e2e} $(LC_ALL=C printf '%5.1f' "$(duree)") s] $*"; }
 
 duree() { echo "$(date +%s.%N) - $DEBUT" | bc; }
 
@@ -189,7 +189,7 @@ e2e_fin() {
     fi
     if [ "$code" -eq 0 ]; then
         rm -rf "$TRAVAIL"
-        note "réussi en $(printf '%.1f' "$(duree)") s"
+        note "réussi en $(LC_ALL=C printf '%.1f' "$(duree)") s"
     else
         echo "Dossier de travail gardé : $TRAVAIL" >&2
         [ -f "$TRAVAIL/programme.log" ] && sed 's/^/  programme : /' "$TRAVAIL/programme.log" >&2
