@@ -5,9 +5,10 @@
 # tests speak to, and runs every test with ctest: the normal build's unit,
 # widget and end-to-end tests; the fuzz targets' seed corpus; the unit and
 # widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-# and it makes the Debian package from the normal build and checks it.
-# (The Windows build and its tests under Wine are tools/windows.sh, run on
-# its own for now.)
+# it makes the Debian package from the normal build and checks it; and it
+# builds Tavelune for Windows, runs its tests and a game under Wine, and
+# installs its two installers there (tools/windows.sh; the first run on a
+# machine builds Qt for Windows, later ones reuse it).
 # Any failure fails the whole command.
 #
 # The packages the builds need are installed first; those that only run the
@@ -78,8 +79,16 @@ journaux="$(mktemp -d /tmp/tavelune-test.XXXXXX)"
 etape paquets
 # shellcheck disable=SC2086
 installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_TEST_BUILD_PACKAGES
-# shellcheck disable=SC2086
-installer_paquets $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES >"$journaux/paquets" 2>&1 &
+# The Windows lane's packages and Qt's source come first: its build is the
+# longest of all.
+{
+    statut=0
+    # shellcheck disable=SC2086
+    installer_paquets $TAVELUNE_WINDOWS_PACKAGES && "$racine/tools/qt-windows.sh" --source || statut=$?
+    echo "$statut" >"$journaux/paquets-windows"
+    # shellcheck disable=SC2086
+    installer_paquets $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
+} >"$journaux/paquets" 2>&1 &
 paquets_pid=$!
 # The sound server's folder: one of this run's own, so that another test
 # command running meanwhile keeps its server.
@@ -132,6 +141,17 @@ nettoyer() {
 trap nettoyer EXIT
 
 fin_etape
+
+# Lane 4: Windows (tools/windows.sh), from the start: Qt for Windows,
+# built on a fresh machine, is the longest build of all; then the cross
+# build, its tests under Wine, a game in the real window under Wine, the
+# installers. Its game waits for the sound server of the main shell.
+(
+    until [ -e "$journaux/paquets-windows" ]; do sleep 1; done
+    [ "$(cat "$journaux/paquets-windows")" = 0 ] || { echo "Les paquets de Windows n'ont pas pu être installés." >&2; exit 1; }
+    TAVELUNE_SERVEURS="$journaux/serveurs" "$racine/tools/windows.sh" "$racine/build-windows"
+) >"$journaux/windows" 2>&1 &
+voies+=($!)
 
 # Lane 2: the unit and widget tests and a short random-input run of the real
 # window on the X server (label hasard) under the sanitizers. Its build runs
@@ -201,11 +221,11 @@ etape "tests normaux (unitaires, widgets, bout en bout)"
 fin_etape
 # On an idle machine the sanitizer build is done by now; on a machine busy
 # with other builds it would starve behind them: back to the normal priority.
-relever "${voies[0]}"
+relever "${voies[1]}"
 
-for voie in 0 1; do
-    nom=("sanitizers" "paquet et fuzz")
-    journal=("$journaux/sanitizers" "$journaux/paquet")
+for voie in 0 1 2; do
+    nom=("Windows" "sanitizers" "paquet et fuzz")
+    journal=("$journaux/windows" "$journaux/sanitizers" "$journaux/paquet")
     statut=0
     wait "${voies[$voie]}" || statut=$?
     echo "== --- ${nom[$voie]} ---"
