@@ -75,10 +75,12 @@ arreter() {
     rm -rf "$travail"
 }
 trap arreter EXIT
-wineboot --init >/dev/null 2>&1
-# One server for the whole lane: each program starts in a fraction of a
+# One server for the whole lane, started before the prefix is made (a
+# second one would not start): each program starts in a fraction of a
 # second instead of a few.
+mkdir -p "$WINEPREFIX"
 wineserver -p
+wineboot --init >/dev/null 2>&1
 # The French system the pupils' computers run: Wine takes its locale from
 # LANG and LC_ALL.
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
