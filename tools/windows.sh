@@ -89,23 +89,32 @@ etape "tests sous Wine"
 (cd "$construction" && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 etape "partie sous Wine"
-# The sound server: the test command's (TAVELUNE_SERVEURS names the file
-# that gives it, once it runs), or one of the lane's own.
+# The test command's packages of the end-to-end tests (TAVELUNE_SERVEURS
+# names the file that says they are there), then a sound server of the
+# lane's own: what its sink hears is the Windows program alone.
 if [ -n "${TAVELUNE_SERVEURS:-}" ]; then
     until [ -e "$TAVELUNE_SERVEURS" ]; do sleep 1; done
-    # shellcheck disable=SC1090
-    source "$TAVELUNE_SERVEURS"
-elif [ -z "${PULSE_SERVER:-}" ]; then
-    export TAVELUNE_PULSE_DIR="$travail/son"
-    eval "$("$racine/tools/pulse-test-server.sh")"
-    pulse_lance=1
 fi
+export TAVELUNE_PULSE_DIR="$travail/son"
+eval "$("$racine/tools/pulse-test-server.sh")"
+pulse_lance=1
+[ -n "${PULSE_SERVER:-}" ] || { echo "Le serveur de son de la voie Windows n'a pas démarré." >&2; exit 1; }
 source "$racine/tools/xvfb.sh"
 demarrer_xvfb 140 180
 export DISPLAY="$affichage"
+# What the sink plays, recorded through its monitor during the game.
+parec --device=@DEFAULT_MONITOR@ --raw --format=s16le --channels=1 --rate=44100 >"$travail/son.raw" &
+ecoute=$!
 # The keyboard game of the Linux scenarios, played by the Windows program.
 TAVELUNE_WINE_PROGRAMME="$construction/app/tavelune.exe" \
     bash "$racine/tests/e2e/e2e_clavier.sh" "$racine/tests/e2e/windows/tavelune-wine"
+kill "$ecoute" 2>/dev/null || true
+wait "$ecoute" 2>/dev/null || true
+# The instruction and the replies, played by PlaySoundW through Wine's
+# PulseAudio driver, were heard: the loudest sample is far above silence.
+crete="$(python3 -c 'import sys, array; a = array.array("h"); a.frombytes(open(sys.argv[1], "rb").read()[: (1 << 30) & ~1]); print(max((abs(x) for x in a), default=0))' "$travail/son.raw")"
+echo "son de la partie : crête $crete sur 32767"
+[ "$crete" -gt 3000 ] || { echo "ÉCHEC : la partie sous Wine n'a fait entendre aucun son (crête $crete)." >&2; exit 1; }
 
 etape "installateurs"
 (cd "$construction" && cpack -G NSIS >/dev/null && cmake --build . --target msi >/dev/null)
