@@ -222,7 +222,7 @@ void TestReglages::sansChronometre()
     QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois. Tu as 25 points."));
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->BoutonFini->isVisible());
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->Label11->caption().endsWith(QStringLiteral("\rLe nombre à revoir : %1.").arg(manque)));
     QVERIFY(b->BitBtn7->isVisible());
     // Recorded with its mark; the level stays, however many points.
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))),
@@ -267,7 +267,7 @@ void TestReglages::uneSeuleFin()
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->Image2->isVisible());
     QVERIFY(!b->BoutonFini->isVisible());
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->Label11->caption().endsWith(QStringLiteral("\rLe nombre à revoir : %1.").arg(manque)));
     QVERIFY(b->BitBtn7->isVisible());
     // A right answer validated after the end counts nothing; the clock,
     // stopped, gives no tick.

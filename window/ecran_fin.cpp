@@ -4,11 +4,14 @@
 // on the same screens with no clock and no score, then comes back.
 #include "rules/players/noms.h"
 #include "system/journalfichier.h"
+#include "window/textes.h"
 #include "window/tform1.h"
+#include "window/toolkit/boites.h"
 #include "window/toolkit/liaison.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 void TForm1::noterReponse(journal::Resultat resultat)
 {
@@ -32,20 +35,39 @@ void TForm1::noterReponse(journal::Resultat resultat)
         ligne.erreurs = journal::textesErreurs(e.diagnostiquer(partie.nombrePropose, boulier, tape));
     ligne.resultat = resultat;
     // A line that cannot be written (a full disk) is lost, and only it: the
-    // game goes on, and its result is saved as ever.
-    journal::ajouter(journal::chemin(dossiers.param, partie.eleve), ligne);
+    // game goes on, and its result is saved as ever. The teacher is told at
+    // the end of the game, once in the program's run.
+    QString raison;
+    if (!journal::ajouter(journal::chemin(dossiers.param, partie.eleve), ligne, &raison) && journalEnEchec_.isEmpty()
+        && !journalSignale_)
+        journalEnEchec_ = textes::journalNonEcrit(partie.eleve, raison);
 }
 
-void TForm1::montrerManques()
+void TForm1::signalerJournal()
 {
-    const bool manques = !partie.manques.empty();
-    QStringList nombres;
-    for (const int n : partie.manques)
-        nombres << QString::number(n);
-    const QString texte = QStringLiteral("Tu t'es trompé sur : %1.").arg(nombres.join(QStringLiteral(", ")));
-    Label11->setCaption(manques ? texte : QString());
-    Label11->setAccessibleName(manques ? texte : QString());
-    Label11->setVisible(manques);
+    if (journalEnEchec_.isEmpty() || journalSignale_)
+        return;
+    journalSignale_ = true;
+    const QString texte = std::exchange(journalEnEchec_, QString());
+    toolkit::boites().message(this, texte);
+}
+
+void TForm1::montrerManques(bool revueFaite)
+{
+    // The points in large figures, what comes next, then the numbers to
+    // review, or that they were.
+    const ResultatPartie r = resultatDePartie(partie.eleve, partie.niveau, partie.points, partie.rythme);
+    LabelPoints->setCaption(textes::points(partie.points));
+    LabelPoints->show();
+    const bool manques = !partie.manques.empty() && !revueFaite;
+    QString texte = textes::apresLaPartie(r);
+    if (revueFaite)
+        texte += QLatin1Char('\r') + textes::revueFaite();
+    else if (manques)
+        texte += QLatin1Char('\r') + textes::nombresARevoir(partie.manques);
+    Label11->setCaption(texte);
+    Label11->setAccessibleName(texte);
+    Label11->show();
     BitBtn7->setVisible(manques);
 }
 
@@ -69,6 +91,6 @@ void TForm1::suivante()
     Image2->hide();
     Button2->hide();
     BitBtn5->hide();
-    montrerManques();
+    montrerManques(true);
     Fini->show();
 }

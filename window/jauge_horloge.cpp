@@ -57,6 +57,8 @@ void TForm1::finirLaPartie()
     montrerManques();
     Fini->show();
     Image2->hide();
+    Button2->hide(); // no answer to show once the game is over
+    cacherReaction();
     arreterPartie();
     enregistrer();
 }
