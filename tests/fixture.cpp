@@ -145,6 +145,9 @@ void taper(Banc &b, const QString &texte)
 
 void commencer(Banc &b)
 {
+    // What the game plays from its start: the instruction heard when it was
+    // prepared is left out.
+    b.sons.joues.clear();
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     if (!b->Timer2->active())
         echouer(QStringLiteral("le jeu n'a pas démarré son horloge"));

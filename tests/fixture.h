@@ -118,7 +118,7 @@ bool choisir(Banc &b, const QString &nom);
 void taper(Banc &b, const QString &texte);
 
 // The click on the start picture; fails the test when the clock did not
-// start.
+// start. The sounds recorded start again from it.
 void commencer(Banc &b);
 // A game at a level, with no pupil chosen.
 void partie(Banc &b, int niveau);

@@ -48,6 +48,7 @@ void commencerAda(Banc &b)
 {
     QVERIFY(choisir(b, QStringLiteral("Ada")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    b.sons.joues.clear(); // the instruction heard when the game was prepared
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     QVERIFY(b->partie.enCours);
 }

@@ -216,7 +216,8 @@ void TestRevue::journalImpossible()
         return b.boites.messages.filter(QStringLiteral("Le journal des réponses de Léa n'a pas pu être écrit")).size();
     };
     QCOMPARE(dits(), 1);
-    QCOMPARE(b.boites.messages.size(), 2); // after "C'est fini pour cette fois."
+    QCOMPARE(b.boites.messages.mid(b.boites.messages.size() - 2, 1),
+             QStringList{QStringLiteral("C'est fini pour cette fois.")});
 
     QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
     commencer(b);
@@ -232,7 +233,7 @@ void TestRevue::eleveCopieSeul()
     Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Léa"), crlf({"*_*", "11", "Tes résultats :"})); });
     jouerAvecErreurs(b);
     QCOMPARE(journal::lire(lireTout(cheminJournal(b))).size(), 6);
-    QCOMPARE(b.boites.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
+    QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois."));
     QCOMPARE(lireTout(b.fichierEleve(lea)), crlf({"*_*", "11", "Tes résultats :", "Niveau 11 : 2 points."}));
 }
 

@@ -68,7 +68,7 @@ void TForm1::montrerManques(bool revueFaite)
     Label11->setCaption(texte);
     Label11->setAccessibleName(texte);
     Label11->show();
-    BitBtn7->setVisible(manques);
+    BitBtn7->setVisible(!partie.manques.empty()); // the review may be played again
 }
 
 void TForm1::BitBtn7Click()
