@@ -230,7 +230,11 @@ void Bilan::ajouter(Fiche fiche)
     }
     if (fiche.nomUtf8) {
         const QString cle = noms::cleSansCasse(fiche.nom);
-        if (const auto premier = parCle_.constFind(cle); premier != parCle_.cend()) {
+        // The rows may have been changed since (a caller fills `eleves` itself):
+        // the place is checked before it is used.
+        const auto premier = parCle_.constFind(cle);
+        if (premier != parCle_.cend() && *premier < eleves.size() && eleves[*premier].nomUtf8
+            && noms::cleSansCasse(eleves[*premier].nom) == cle) {
             Fiche &autre = eleves[*premier];
             fiche.memeNomQue = autre.nom;
             if (autre.memeNomQue.isEmpty())
