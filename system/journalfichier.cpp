@@ -4,7 +4,6 @@
 #include "system/fichiers.h"
 #include "system/verrou.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 Q_LOGGING_CATEGORY(lcJournal, "tavelune.journal")
@@ -19,8 +18,8 @@ bool ajouter(const QString &chemin, const Ligne &ligne, QString *raison)
         return false;
     };
     const QString dossier = QFileInfo(chemin).absolutePath();
-    if (!QDir().mkpath(dossier)) {
-        qCWarning(lcJournal) << "dossier du journal impossible à créer :" << dossier;
+    if (const std::error_code e = fichiers::creerDossiers(dossier)) {
+        qCWarning(lcJournal) << "dossier du journal impossible à créer :" << dossier << e.message().c_str();
         return echec(QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(dossier));
     }
     const verrou::Verrou verrou(chemin + QString::fromUtf16(extensionVerrou), verrou::attenteJournal);
