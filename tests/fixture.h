@@ -32,7 +32,9 @@ public:
 class SonsEnregistres : public media::LecteurSon {
 public:
     void jouer(const QByteArray &wav) override;
-    QStringList joues; // names of the sounds played, in order
+    // Names of the sounds played, in order; a sentence made of pieces is
+    // "phrase" and its pieces' names ("phrase tu_as nombre14 points").
+    QStringList joues;
     std::function<void(const QString &)> pendantSon;
 };
 

@@ -7,6 +7,8 @@
 #include "rules/bilan/donnees.h"
 #include "tests/outils_eleves.h"
 #include "window/jauge.h"
+#include "window/paroles.h"
+#include "window/ressources.h"
 #include "window/textes.h"
 
 #include <QAction>
@@ -59,6 +61,10 @@ private slots:
     void reponseVue();
     void finDePartie_data();
     void finDePartie();
+    void nombreDit_data();
+    void nombreDit();
+    void phraseEntendue_data();
+    void phraseEntendue();
     void nombresARevoir_data();
     void nombresARevoir();
     void doubleClic();
@@ -96,9 +102,10 @@ void TestEnfant::consigneEntendue()
     QCOMPARE(b.boites.messages.size(), 1);
     QVERIFY(!b->partie.saisieBloquee);
     // The loudspeaker still repeats it, the game's first click still starts.
+    // (commencer leaves out what was heard before the game's start.)
     commencer(b);
     QTest::mouseClick(b->Image3, Qt::LeftButton);
-    QCOMPARE(b.sons.joues.size(), joues.size() * 2);
+    QCOMPARE(b.sons.joues, joues);
 }
 
 void TestEnfant::reponseVue()
@@ -131,20 +138,30 @@ void TestEnfant::reponseVue()
 
 void TestEnfant::finDePartie_data()
 {
+    // What the end screen writes, and the pieces that say it.
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("chronometre");
     QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("dit");
     QTest::addRow("14 points au niveau 3")
-        << 3 << 14 << true << QStringLiteral("Tu as 14 points. Encore 7 pour passer au niveau 4.");
+        << 3 << 14 << true << QStringLiteral("Tu as 14 points. Encore 7 pour passer au niveau 4.")
+        << "tu_as nombre14 points encore_n nombre7 pour_passer nombre4";
     QTest::addRow("20 points") << 3 << 20 << true
-                               << QStringLiteral("Tu as 20 points. Encore 1 pour passer au niveau 4.");
+                               << QStringLiteral("Tu as 20 points. Encore 1 pour passer au niveau 4.")
+                               << "tu_as nombre20 points encore_n nombre1 pour_passer nombre4";
     QTest::addRow("aucun point") << 1 << 0 << true
-                                 << QStringLiteral("Tu as 0 point. Encore 21 pour passer au niveau 2.");
-    QTest::addRow("21 points") << 3 << 21 << true << QStringLiteral("Bravo ! Tu passes au niveau 4.");
-    QTest::addRow("dernier niveau") << 24 << 22 << true << QStringLiteral("Bravo ! Tu as réussi le dernier niveau.");
-    QTest::addRow("sans chronomètre") << 3 << 25 << false
-                                      << QStringLiteral("Tu as 25 points. Continue à t'entraîner !");
+                                 << QStringLiteral("Tu as 0 point. Encore 21 pour passer au niveau 2.")
+                                 << "tu_as nombre0 point encore_n nombre20 et_un pour_passer nombre2";
+    QTest::addRow("21 points") << 3 << 21 << true << QStringLiteral("Bravo ! Tu passes au niveau 4.")
+                               << "tu_passes nombre4";
+    QTest::addRow("dernier niveau") << 24 << 22 << true << QStringLiteral("Bravo ! Tu as réussi le dernier niveau.")
+                                    << "dernier_niveau";
+    QTest::addRow("dernier niveau pas encore")
+        << 24 << 15 << true << QStringLiteral("Tu as 15 points. Encore 6 pour réussir le dernier niveau.")
+        << "tu_as nombre15 points encore_n nombre6 pour_reussir";
+    QTest::addRow("sans chronomètre") << 3 << 25 << false << QStringLiteral("Tu as 25 points. Continue à t'entraîner !")
+                                      << "tu_as nombre20 nombre5 points entraine";
 }
 
 void TestEnfant::finDePartie()
@@ -153,9 +170,80 @@ void TestEnfant::finDePartie()
     QFETCH(int, points);
     QFETCH(bool, chronometre);
     QFETCH(QString, phrase);
+    QFETCH(QString, dit);
     const ResultatPartie r =
         resultatDePartie(ada, niveau, points, chronometre ? Rythme::Normal : Rythme::SansChronometre);
     QCOMPARE(textes::apresLaPartie(r), phrase);
+    QCOMPARE(paroles::apresLaPartie(r).join(QLatin1Char(' ')), dit);
+    // Every piece is a recorded sound.
+    for (const QString &piece : paroles::apresLaPartie(r))
+        QVERIFY2(!media::son(piece).isEmpty(), qPrintable(piece));
+}
+
+void TestEnfant::nombreDit_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("dit");
+    QTest::addRow("0") << 0 << "nombre0";
+    QTest::addRow("17") << 17 << "nombre17";
+    QTest::addRow("21") << 21 << "nombre20 et_un";
+    QTest::addRow("35") << 35 << "nombre30 nombre5";
+    QTest::addRow("60") << 60 << "nombre60";
+    QTest::addRow("70") << 70 << "nombre60 nombre10";
+    QTest::addRow("71") << 71 << "nombre60 et_onze";
+    QTest::addRow("79") << 79 << "nombre60 nombre19";
+    QTest::addRow("80") << 80 << "nombre80";
+    QTest::addRow("81") << 81 << "nombre80 nombre1";
+    QTest::addRow("91") << 91 << "nombre80 nombre11";
+    QTest::addRow("100") << 100 << "nombre100";
+    QTest::addRow("121") << 121 << "nombre100 nombre20 et_un";
+    QTest::addRow("200") << 200 << "nombre2 nombre100";
+    QTest::addRow("999") << 999 << "nombre9 nombre100 nombre80 nombre19";
+    QTest::addRow("hors limites") << 1000 << "";
+}
+
+void TestEnfant::nombreDit()
+{
+    QFETCH(int, n);
+    QFETCH(QString, dit);
+    QCOMPARE(paroles::nombre(n).join(QLatin1Char(' ')), dit);
+}
+
+void TestEnfant::phraseEntendue_data()
+{
+    QTest::addColumn<bool>("voix");
+    QTest::addRow("voix") << true;
+    QTest::addRow("voix coupée") << false;
+}
+
+void TestEnfant::phraseEntendue()
+{
+    // At the end of a game the sentence of the end screen is heard, as one
+    // sound, with the end screen in sight; nothing with the voice off.
+    QFETCH(bool, voix);
+    // The voice as the teacher sets it, in the pupil's parameters file: it
+    // holds when the game's end reads the pupil's files again.
+    Banc b([voix] {
+        eleveAuNiveau(3);
+        if (!voix)
+            ecrireFichier(QStringLiteral("Eleves/MIRVO/Param/Ada.param"),
+                          crlf({"oui", "1", "Maju", "4", "1", "26", "voix=non"}));
+    });
+    preparerPartie(b, voix);
+    commencer(b);
+    b->afficherNombre(b->partie.nombrePropose);
+    QTest::mouseClick(b->Image2, Qt::LeftButton);
+    QString vu;
+    b.sons.pendantSon = [&b, &vu](const QString &nom) {
+        if (nom.startsWith(QLatin1String("phrase")))
+            vu = b->Fini->isVisible() ? b->Label11->caption() : QString();
+    };
+    b.sons.joues.clear();
+    avancer(b, 100);
+    QVERIFY(b->Fini->isVisible());
+    const QString phrase = QStringLiteral("phrase tu_as nombre1 point encore_n nombre20 pour_passer nombre4");
+    QCOMPARE(b.sons.joues, voix ? QStringList{phrase} : QStringList{});
+    QCOMPARE(vu, voix ? QStringLiteral("Tu as 1 point. Encore 20 pour passer au niveau 4.") : QString());
 }
 
 void TestEnfant::nombresARevoir_data()

@@ -4,6 +4,10 @@
 // on the same screens with no clock and no score, then comes back.
 #include "rules/players/noms.h"
 #include "system/journalfichier.h"
+#include "system/son.h"
+#include "system/wav.h"
+#include "window/paroles.h"
+#include "window/ressources.h"
 #include "window/textes.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
@@ -69,6 +73,23 @@ void TForm1::montrerManques(bool revueFaite)
     Label11->setAccessibleName(texte);
     Label11->show();
     BitBtn7->setVisible(!partie.manques.empty()); // the review may be played again
+}
+
+void TForm1::direApresLaPartie(const ResultatPartie &r)
+{
+    // The teacher turned the voice off for this pupil.
+    if (!reglages.voix)
+        return;
+    QList<QByteArray> pieces;
+    for (const QString &nom : paroles::apresLaPartie(r))
+        pieces << media::son(nom);
+    const QByteArray phrase = media::enchainerWav(pieces);
+    if (phrase.isEmpty())
+        return;
+    // The end screen is seen while its sentence is heard: the sound holds
+    // the window until its end.
+    repaint();
+    media::lecteurSon().jouer(phrase);
 }
 
 void TForm1::BitBtn7Click()

@@ -36,7 +36,8 @@ inline QString points(int n)
     return QStringLiteral("%1 point%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString());
 }
 
-// The sentence of the end screen: the points and what comes next.
+// The sentence of the end screen: the points and what comes next (spoken
+// as well: window/paroles.h says it in the same words).
 inline QString apresLaPartie(const ResultatPartie &r)
 {
     if (r.niveauSuivant > r.niveauJoue) {
@@ -48,10 +49,10 @@ inline QString apresLaPartie(const ResultatPartie &r)
     // A game with no clock never passes a level: it is practice.
     if (!rythmeChronometre(r.rythme))
         return score + QStringLiteral(" Continue à t'entraîner !");
-    return score
-           + QStringLiteral(" Encore %1 pour passer au niveau %2.")
-                 .arg(seuilDePassage + 1 - r.points)
-                 .arg(niveauJouable(r.niveauJoue + 1));
+    const int manquent = seuilDePassage + 1 - r.points;
+    if (r.niveauJoue >= nombreDeNiveaux)
+        return score + QStringLiteral(" Encore %1 pour réussir le dernier niveau.").arg(manquent);
+    return score + QStringLiteral(" Encore %1 pour passer au niveau %2.").arg(manquent).arg(r.niveauJoue + 1);
 }
 
 // The numbers missed in a game, the first ones only when there are many.

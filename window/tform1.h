@@ -89,6 +89,7 @@
 // a game, arreterPartie ends it and enregistrer saves the results still
 // waiting.
 #include "rules/abacus/boulier.h"
+#include "rules/exercises/finpartie.h"
 #include "rules/exercises/horlogejeu.h"
 #include "rules/exercises/partie.h"
 #include "rules/exercises/tirage.h"
@@ -282,6 +283,8 @@ public:
     // Shows on the end screen the points, what comes next and the numbers
     // missed with the review's button, or that they were reviewed.
     void montrerManques(bool revueFaite = false);
+    // The end screen's sentence spoken, when the pupil's voice is on.
+    void direApresLaPartie(const ResultatPartie &r);
     void BitBtn7Click();
     // The next number: of the game, or of the review, which ends on the
     // end screen once its last number is answered.
