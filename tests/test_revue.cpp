@@ -172,8 +172,11 @@ void TestRevue::revoirMesErreurs()
         QVERIFY(b->Fini->isVisible());
         QCOMPARE(b->Label11->caption(), suite + QStringLiteral("C'est fait : tu as revu tes erreurs."));
         QVERIFY(b->BitBtn7->isVisible());
+        QVERIFY(!b->Reaction->isVisible());
         QCOMPARE(b->partie.points, 2);
         QCOMPARE(b->gauge->accessibleName(), jauge);
+        if (const QString dossier = qEnvironmentVariable("TAVELUNE_ARTIFACTS"); !dossier.isEmpty())
+            QVERIFY(b->grab().save(dossier + QStringLiteral("/revue-faite.png")));
     }
     QCOMPARE(lireTout(b.fichierEleve(lea)), fichier);
     QCOMPARE(lireTout(cheminJournal(b)), journalAvant);

@@ -86,8 +86,8 @@ void TForm1::direApresLaPartie(const ResultatPartie &r)
     const QByteArray phrase = media::enchainerWav(pieces);
     if (phrase.isEmpty())
         return;
-    // The end screen is seen while its sentence is heard: the sound holds
-    // the window until its end.
+    // The end screen is painted before its sentence is heard: the sound
+    // holds the window until its end.
     repaint();
     media::lecteurSon().jouer(phrase);
 }
@@ -112,6 +112,7 @@ void TForm1::suivante()
     Image2->hide();
     Button2->hide();
     BitBtn5->hide();
+    cacherReaction(); // the review's last reply is not the end screen's
     montrerManques(true);
     Fini->show();
 }

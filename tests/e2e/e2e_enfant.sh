@@ -39,14 +39,7 @@ boite_attendue "Zoé est déjà inscrit(e) : choisis ton nom dans la liste" 10 r
 [ ! -e "$(fichier_eleve 'zoé')" ] || echec "« zoé » a été inscrit à côté de « Zoé »"
 
 # --- The instruction heard, with the voice on --------------------------------
-# Each sound the program plays is a new stream of its process on the sound
-# server (numbered in order); the server may still list the last one a while
-# after its end.
-flux_du_programme() {
-    pactl list sink-inputs 2>/dev/null | awk -v pid="$PID" '
-        /^Sink Input #/ { n = substr($3, 2) }
-        $0 ~ "application.process.id = \"" pid "\"" { print n }' | sort -n | tail -n 1
-}
+# A new stream of the program on the sound server (lib.sh).
 dernier_flux=""
 son_du_programme() { [ "$(flux_du_programme)" != "$dernier_flux" ]; }
 dernier_flux=$(flux_du_programme)

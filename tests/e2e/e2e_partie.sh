@@ -7,7 +7,8 @@
 # hundredth tick ends the game: the box "C'est fini pour cette fois.", the
 # end screen, the points on the gauge and in the results line, and on line 2
 # the next level past 20 points (the pupil here usually gets more), the same
-# level otherwise. "Continuer" leads to the level of line 2; level 2 (through
+# level otherwise. The instruction of each game and the end screen's
+# sentence reach the sound server. "Continuer" leads to the level of line 2; level 2 (through
 # "Niveau suivant" when the game did not pass) is where the pupil reads the
 # abacus and types the number; a wrong answer turns the field orange.
 # "Quitter" in the menu records the points and ends the program.
@@ -19,10 +20,14 @@ lancer
 inscrire "$ELEVE"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 1."
 
+marquer_son
 clic_jouer
 boite_attendue "Place correctement les boules du boulier" 5 consigne-niveau1
-sleep 0.3
+# The instruction is heard with no click on the loudspeaker, the start
+# picture in sight.
 garder commencer
+entendre_son "la consigne du niveau 1" 3.6
+note "consigne du niveau 1 entendue"
 clic_commencer
 geometrie
 [ "$WY" -eq 0 ] || echec "la fenêtre n'est pas montée en haut de l'écran au début de la partie (y=$WY)"
@@ -65,6 +70,7 @@ attendre 3 lire_nombre || echec "pas de nouveau nombre après « La suite »"
 points=0
 repondre_jusqu_a_la_fin
 attendre_boite 10
+marquer_son # the game is over: no reply is spoken any more
 import -window "$BOITE" "$ART/$SCENARIO-fin-de-partie.png"
 boite_attendue "C'est fini pour cette fois." 1
 sleep 0.3
@@ -73,6 +79,10 @@ note "fin de la partie : $points points"
 # More than 20 points pass the level.
 suivant=1
 [ "$points" -gt 20 ] && suivant=2
+# The end screen's sentence is heard (6.5 s at most); the window shows the
+# end screen once it is said.
+entendre_son "la phrase de l'écran de fin" 6.5
+note "phrase de l'écran de fin entendue"
 
 # The end screen, the points on the gauge, the file, the title.
 capture "$TMPIMG/ecran.png"
@@ -84,14 +94,17 @@ garder ecran-de-fin
 contenu_attendu "$(fichier_eleve "$ELEVE")" "*_*\r\n$suivant\r\nTes résultats :\r\nNiveau 1 : $points points.\r\n"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau $suivant."
 
-# Level 2: the abacus shows a number, the pupil types it.
+# Level 2: the abacus shows a number, the pupil types it. Each game
+# prepared plays its instruction: the window waits for its end.
 clic_continuer
 if [ "$suivant" = 1 ]; then
     note "niveau 1 non réussi : « Continuer » le reprend, « Niveau suivant » mène au niveau 2"
     boite_attendue "Place correctement les boules du boulier" 5
+    entendre_son "la consigne du niveau 1" 3.6
     menu Fichier 2
 fi
 boite_attendue "Écris le nombre représenté." 5 consigne-niveau2
+entendre_son "la consigne du niveau 2" 5.1
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
 clic_commencer
 lire_lu() {

@@ -321,6 +321,37 @@ menu() {
     sleep 0.2
 }
 
+# --- What the program plays ------------------------------------------------
+
+# Each sound the program plays is a new stream of its process on the sound
+# server, numbered in order (the server may list the last one a while after
+# its end).
+# flux_du_programme: the number of the program's newest stream, if any.
+flux_du_programme() {
+    pactl list sink-inputs 2>/dev/null | awk -v pid="$PID" '
+        /^Sink Input #/ { n = substr($3, 2) }
+        $0 ~ "application.process.id = \"" pid "\"" { print n }' | sort -n | tail -n 1
+}
+# marquer_son: the next entendre_son waits for a sound begun after this.
+marquer_son() {
+    FLUX_VU=$(flux_du_programme)
+    FLUX_VU=${FLUX_VU:--1}
+}
+son_commence() {
+    local f
+    f=$(flux_du_programme)
+    [ -n "$f" ] && [ "$f" -gt "$FLUX_VU" ]
+}
+# entendre_son WHAT SECONDS: a sound of the program, SECONDS long, begins
+# after the mark (within 10 s) and is heard to its end: the window takes
+# keys and clicks again (a sound holds them while it plays). WHAT names it
+# in the failure.
+entendre_son() {
+    attendre 10 son_commence || echec "$1 n'a pas été joué(e)"
+    sleep "$(echo "$2 + 0.5" | bc)"
+    marquer_son
+}
+
 # --- Reading the screen ----------------------------------------------------
 
 # Screenshots. capture FILE: the whole window, menu bar included.
