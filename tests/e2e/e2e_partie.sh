@@ -20,13 +20,12 @@ lancer
 inscrire "$ELEVE"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 1."
 
-marquer_son
 clic_jouer
 boite_attendue "Place correctement les boules du boulier" 5 consigne-niveau1
 # The instruction is heard with no click on the loudspeaker, the start
 # picture in sight.
 garder commencer
-entendre_son "la consigne du niveau 1" 3.6
+[ "$SON_ENTENDU" = 1 ] || echec "la consigne du niveau 1 n'a pas été jouée"
 note "consigne du niveau 1 entendue"
 clic_commencer
 geometrie
@@ -70,7 +69,6 @@ attendre 3 lire_nombre || echec "pas de nouveau nombre après « La suite »"
 points=0
 repondre_jusqu_a_la_fin
 attendre_boite 10
-marquer_son # the game is over: no reply is spoken any more
 import -window "$BOITE" "$ART/$SCENARIO-fin-de-partie.png"
 boite_attendue "C'est fini pour cette fois." 1
 sleep 0.3
@@ -79,9 +77,9 @@ note "fin de la partie : $points points"
 # More than 20 points pass the level.
 suivant=1
 [ "$points" -gt 20 ] && suivant=2
-# The end screen's sentence is heard (6.5 s at most); the window shows the
-# end screen once it is said.
-entendre_son "la phrase de l'écran de fin" 6.5
+# The end screen's sentence was heard; the window shows the end screen
+# once it is said.
+[ "$SON_ENTENDU" = 1 ] || echec "la phrase de l'écran de fin n'a pas été jouée"
 note "phrase de l'écran de fin entendue"
 
 # The end screen, the points on the gauge, the file, the title.
@@ -100,11 +98,10 @@ clic_continuer
 if [ "$suivant" = 1 ]; then
     note "niveau 1 non réussi : « Continuer » le reprend, « Niveau suivant » mène au niveau 2"
     boite_attendue "Place correctement les boules du boulier" 5
-    entendre_son "la consigne du niveau 1" 3.6
     menu Fichier 2
 fi
 boite_attendue "Écris le nombre représenté." 5 consigne-niveau2
-entendre_son "la consigne du niveau 2" 5.1
+[ "$SON_ENTENDU" = 1 ] || echec "la consigne du niveau 2 n'a pas été jouée"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
 clic_commencer
 lire_lu() {

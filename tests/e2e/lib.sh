@@ -332,7 +332,7 @@ flux_du_programme() {
         /^Sink Input #/ { n = substr($3, 2) }
         $0 ~ "application.process.id = \"" pid "\"" { print n }' | sort -n | tail -n 1
 }
-# marquer_son: the next entendre_son waits for a sound begun after this.
+# marquer_son: son_commence then looks for a sound begun after this.
 marquer_son() {
     FLUX_VU=$(flux_du_programme)
     FLUX_VU=${FLUX_VU:--1}
@@ -342,16 +342,6 @@ son_commence() {
     f=$(flux_du_programme)
     [ -n "$f" ] && [ "$f" -gt "$FLUX_VU" ]
 }
-# entendre_son WHAT SECONDS: a sound of the program, SECONDS long, begins
-# after the mark (within 10 s) and is heard to its end: the window takes
-# keys and clicks again (a sound holds them while it plays). WHAT names it
-# in the failure.
-entendre_son() {
-    attendre 10 son_commence || echec "$1 n'a pas été joué(e)"
-    sleep "$(echo "$2 + 0.5" | bc)"
-    marquer_son
-}
-
 # --- Reading the screen ----------------------------------------------------
 
 # Screenshots. capture FILE: the whole window, menu bar included.
@@ -608,7 +598,29 @@ boite_attendue() {
         echec "boîte attendue « $1 », lue « $lu »"
     fi
     note "boîte : $1"
+    marquer_son
     fermer_boite "${3:-}"
+    apres_la_boite "$1"
+}
+
+# apres_la_boite TEXT: a box closed. The instruction of a game prepared and
+# the end screen's sentence are played once their box is closed, and hold
+# the window while they play (the pupil's voice on): when one begins, the
+# next step waits for its end. SON_ENTENDU says whether one was played.
+apres_la_boite() {
+    local duree=""
+    case "$1" in
+    "Place correctement"*) duree=3.6 ;;
+    "Écris le nombre"*) duree=5.1 ;;
+    "C'est fini pour cette fois"*) duree=6.5 ;;
+    esac
+    SON_ENTENDU=0
+    [ -n "$duree" ] || return 0
+    if attendre 2 son_commence; then
+        SON_ENTENDU=1
+        sleep "$(echo "$duree + 0.5" | bc)"
+    fi
+    marquer_son
 }
 
 # --- The data folder -------------------------------------------------------
