@@ -31,7 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             std::abort();
         if (noms::refusInscription(nom, false, {forme}) == noms::Refus::Accepte)
             std::abort();
+        // The same name in other capitals is never a second pupil: a USB key
+        // would keep one file for both.
+        for (const QString &autre : {nom.toUpper(), nom.toLower()}) {
+            if (autre != nom && noms::cleSansCasse(autre) == noms::cleSansCasse(nom)
+                && noms::refusInscription(autre, false, {forme}) == noms::Refus::Accepte)
+                std::abort();
+        }
     }
+    // What a refusal says, to the child and in the log, whatever the name.
+    if (noms::messageRefus(refus, nom, {nom.toLower()}).isNull() && refus == noms::Refus::NonPortable)
+        std::abort();
+    (void)noms::raisonRefus(refus, nom);
     if (noms::messageRefus(refus).isEmpty()
         != (refus != noms::Refus::EspacesAutour && refus != noms::Refus::Invisible && refus != noms::Refus::Sosie
             && refus != noms::Refus::NonPortable))

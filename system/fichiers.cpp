@@ -70,6 +70,20 @@ void patienter(int essai)
     throw toolkit::Erreur(texte.arg(chemin));
 }
 
+std::error_code creerDossiers(const QString &dossier)
+{
+    const QString chemin = QDir::cleanPath(QDir(dossier).absolutePath());
+    std::error_code e = creerDossier(octetsDuChemin(chemin));
+    if (e != std::errc::no_such_file_or_directory)
+        return e;
+    const QString parent = QFileInfo(chemin).path();
+    if (parent == chemin) // the root itself is missing: nothing to make
+        return e;
+    if (const std::error_code p = creerDossiers(parent))
+        return p;
+    return creerDossier(octetsDuChemin(chemin));
+}
+
 void nettoyerRestes(const QString &dossier)
 {
     // "enregistrement-HOST-PID-XXXXXX": this computer's dead copy's, or

@@ -78,6 +78,13 @@ void nettoyerRestes(const QString &dossier);
 QByteArray octetsDuChemin(const QString &chemin);
 QString cheminDesOctets(const QByteArray &octets);
 
+// Makes the folder `dossier` with the parents it lacks (a pupil's file
+// copied alone into a class folder has no parameters folder beside it),
+// with this layer's one-folder call, so each system's own names and errors
+// hold: a parent is made only when the system says it is missing. None when
+// the folder is there at the end, made here or by another copy meanwhile.
+std::error_code creerDossiers(const QString &dossier);
+
 // Reads a whole file; raises toolkit::Erreur naming the file when it cannot.
 QByteArray lireFichier(const QString &chemin);
 

@@ -22,10 +22,12 @@ inline constexpr char16_t extensionVerrou[] = u".verrou";
 // pupil, on one computer or on a shared folder, never interleave or lose a
 // line. A last line left without its end by a crash is cut off first, so
 // the new line stands whole (system/fichiers.h, ajouterLignes). Past
-// tailleMax the file is shortened by an atomic rewrite. False, with a
-// warning in the log, when the line could not be written (a full disk, the
-// lock held by another program past its wait): the game goes on, the
-// results file is not concerned.
-bool ajouter(const QString &chemin, const Ligne &ligne);
+// tailleMax the file is shortened by an atomic rewrite. The journal's folder
+// is made when missing (a pupil's file copied alone into a class folder).
+// False, with a warning in the log and the reason in `raison` when given,
+// when the line could not be written (a full disk, the lock held by another
+// program past its wait): the game goes on, the results file is not
+// concerned.
+bool ajouter(const QString &chemin, const Ligne &ligne, QString *raison = nullptr);
 
 } // namespace journal

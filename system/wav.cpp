@@ -67,4 +67,50 @@ std::optional<Wav> lireWav(const QByteArray &fichier)
     return std::nullopt;
 }
 
+QByteArray enchainerWav(const QList<QByteArray> &sons)
+{
+    QByteArray echantillons;
+    std::optional<Wav> format;
+    for (const QByteArray &son : sons) {
+        const std::optional<Wav> wav = lireWav(son);
+        if (!wav)
+            return {};
+        if (format
+            && (wav->echantillon != format->echantillon || wav->canaux != format->canaux
+                || wav->frequence != format->frequence))
+            return {};
+        format = wav;
+        echantillons.append(wav->echantillons, wav->taille);
+    }
+    if (!format || echantillons.size() > qsizetype(0xFFFFFFFF - 36))
+        return {};
+    const auto ecrire16 = [](QByteArray &b, quint16 v) {
+        char o[2];
+        qToLittleEndian(v, o);
+        b.append(o, 2);
+    };
+    const auto ecrire32 = [](QByteArray &b, quint32 v) {
+        char o[4];
+        qToLittleEndian(v, o);
+        b.append(o, 4);
+    };
+    static constexpr quint16 bits[] = {8, 16, 24, 32}; // by Wav::Echantillon
+    QByteArray fichier;
+    fichier.reserve(44 + echantillons.size());
+    fichier.append("RIFF");
+    ecrire32(fichier, quint32(36 + echantillons.size()));
+    fichier.append("WAVEfmt ");
+    ecrire32(fichier, 16);
+    ecrire16(fichier, 1); // PCM
+    ecrire16(fichier, quint16(format->canaux));
+    ecrire32(fichier, format->frequence);
+    ecrire32(fichier, format->frequence * quint32(format->trame));
+    ecrire16(fichier, quint16(format->trame));
+    ecrire16(fichier, bits[format->echantillon]);
+    fichier.append("data");
+    ecrire32(fichier, quint32(echantillons.size()));
+    fichier.append(echantillons);
+    return fichier;
+}
+
 } // namespace media

@@ -4,6 +4,7 @@
 // and the samples. Reading needs no sound library, so a broken file never
 // loads one; each system's player turns the format into its own.
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <optional>
@@ -29,5 +30,11 @@ inline constexpr quint32 frequenceMax = 48000 * 8;
 // layout, so that a file with extra chunks or a longer format chunk plays too.
 // Anything but uncompressed PCM in whole frames gives nothing.
 std::optional<Wav> lireWav(const QByteArray &fichier);
+
+// Sounds of one format put end to end as one file of that format (a plain
+// 44-byte header, then every sound's samples in order), so that a sentence
+// made of pieces plays as one sound. Empty when there is no sound, when one
+// cannot be read or when their formats differ.
+QByteArray enchainerWav(const QList<QByteArray> &sons);
 
 } // namespace media

@@ -28,12 +28,48 @@ bool BoitesEnregistrees::question(QWidget *, const QString &texte)
     return reponse;
 }
 
+namespace {
+
+// The samples of a sound of the resources, after its 44-byte header.
+QByteArray echantillons(const QByteArray &wav) { return wav.mid(44); }
+
+// A sound made of pieces put end to end, said as "phrase" and the pieces'
+// names ("phrase tu_as nombre14 points"), or nothing when it is not one.
+QString pieces(const QByteArray &wav)
+{
+    const QStringList noms = QDir(QStringLiteral(":/media/sons")).entryList({QStringLiteral("*.wav")});
+    QByteArray reste = echantillons(wav);
+    QStringList dits;
+    while (!reste.isEmpty()) {
+        bool trouve = false;
+        for (const QString &fichier : noms) {
+            const QString nom = fichier.chopped(4);
+            const QByteArray piece = echantillons(media::son(nom));
+            if (!piece.isEmpty() && reste.startsWith(piece)) {
+                dits << nom;
+                reste = reste.mid(piece.size());
+                trouve = true;
+                break;
+            }
+        }
+        if (!trouve)
+            return {};
+    }
+    return QStringLiteral("phrase ") + dits.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 void SonsEnregistres::jouer(const QByteArray &wav)
 {
     QString nom = QStringLiteral("?");
     for (const char *candidat : {"bien", "encore", "consigne1", "consigne2"}) {
         if (media::son(QString::fromLatin1(candidat)) == wav)
             nom = QString::fromLatin1(candidat);
+    }
+    if (nom == QLatin1String("?") && wav.size() > 44 && wav.startsWith("RIFF")) {
+        if (const QString phrase = pieces(wav); !phrase.isEmpty())
+            nom = phrase;
     }
     joues << nom;
     if (pendantSon)
@@ -145,6 +181,9 @@ void taper(Banc &b, const QString &texte)
 
 void commencer(Banc &b)
 {
+    // What the game plays from its start: the instruction heard when it was
+    // prepared is left out.
+    b.sons.joues.clear();
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     if (!b->Timer2->active())
         echouer(QStringLiteral("le jeu n'a pas démarré son horloge"));

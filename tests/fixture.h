@@ -32,7 +32,9 @@ public:
 class SonsEnregistres : public media::LecteurSon {
 public:
     void jouer(const QByteArray &wav) override;
-    QStringList joues; // names of the sounds played, in order
+    // Names of the sounds played, in order; a sentence made of pieces is
+    // "phrase" and its pieces' names ("phrase tu_as nombre14 points").
+    QStringList joues;
     std::function<void(const QString &)> pendantSon;
 };
 
@@ -118,7 +120,7 @@ bool choisir(Banc &b, const QString &nom);
 void taper(Banc &b, const QString &texte);
 
 // The click on the start picture; fails the test when the clock did not
-// start.
+// start. The sounds recorded start again from it.
 void commencer(Banc &b);
 // A game at a level, with no pupil chosen.
 void partie(Banc &b, int niveau);

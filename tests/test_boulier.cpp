@@ -66,7 +66,7 @@ QStringList tigesChangees(const Boulier &avant, const Boulier &apres)
 // window's own: the beads, wherever they were put.
 QList<TImage *> toutesLesPerles(const Banc &b)
 {
-    const QSet<TImage *> fixes{b->Image1, b->Image2, b->Image3, b->Image4, b->Image6, b->CommenceImg};
+    const QSet<TImage *> fixes{b->Image1, b->Image2, b->Image3, b->Image4, b->Image6, b->CommenceImg, b->ImageReaction};
     QList<TImage *> perles;
     for (TImage *i : b->findChildren<TImage *>()) {
         if (!fixes.contains(i))
@@ -602,9 +602,12 @@ void TestBoulier::compteursUnites()
     b->MenuItem10->trigger();
     QCOMPARE(montres(), 3);
 
-    // The menu item itself stays as it is.
+    // The menu item's check mark tells whether the counters show.
     QCOMPARE(b->MenuItem10->text(), QStringLiteral("Compteurs unités"));
-    QVERIFY(!b->MenuItem10->isCheckable());
+    QVERIFY(b->MenuItem10->isChecked());
+    b->MenuItem10->trigger();
+    QCOMPARE(montres(), 0);
+    QVERIFY(!b->MenuItem10->isChecked());
 }
 
 namespace {

@@ -162,6 +162,7 @@ void partieAuClavier(Banc &b, int niveau)
     b->eleve.niveau = niveau;
     b->jouer();
     QCOMPARE(nomDuFocus(), QStringLiteral("CommenceImg"));
+    b.sons.joues.clear(); // the instruction heard when the game was prepared
     touche(Qt::Key_Return);
     horlogeALaMain(b);
 }

@@ -122,7 +122,7 @@ void TestEleves::inscription()
     // The new pupil is listed, shown as chosen and loaded.
     QCOMPARE(elements(b->ComboBox1), QStringList{nom});
     QCOMPARE(b->ComboBox1->currentText(), nom);
-    QCOMPARE(b->Edit2->text(), nom);
+    QCOMPARE(b->Edit2->text(), QString()); // ready for the next name
     QCOMPARE(b->eleve.nom, nom);
     QCOMPARE(b->eleve.niveau, 1);
     QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Tes résultats :"));
@@ -199,7 +199,7 @@ void TestEleves::sosies_data()
     // like another name: refused with a short message, nothing written.
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message");
-    QTest::addRow("é en deux caractères") << QStringLiteral("Le\u0301a") << QStringLiteral("porte déjà ce nom");
+    QTest::addRow("é en deux caractères") << QStringLiteral("Le\u0301a") << QStringLiteral("Léa est déjà inscrit(e)");
     QTest::addRow("espace à la fin") << QStringLiteral("Léa ") << QStringLiteral("commence ou finit par un espace");
     QTest::addRow("deux espaces") << QStringLiteral("  ") << QStringLiteral("commence ou finit par un espace");
     QTest::addRow("espace sans chasse") << QStringLiteral("Léa\u200b") << QStringLiteral("caractère invisible");

@@ -949,7 +949,9 @@ void TestExercices::boiteOuverteQuandLaPartieFinit()
     // Closing the first box changes nothing more.
     QCOMPARE(b->partie.nombrePropose, n);
     QVERIFY(aucunEchec(b));
-    QVERIFY(b.sons.joues.isEmpty());
+    // No reply spoken: only the end screen's sentence.
+    QCOMPARE(b.sons.joues,
+             QStringList{QStringLiteral("phrase tu_as nombre0 point encore_n nombre20 et_un pour_passer nombre3")});
 }
 
 QTEST_MAIN(TestExercices)

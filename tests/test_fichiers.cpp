@@ -693,7 +693,13 @@ void TestFichiers::refusInscription_data()
     QTest::addRow("é précomposé, é composé inscrit")
         << QStringLiteral("L\u00e9a") << false << Refus::Sosie << QStringList{"Le\u0301a"};
     QTest::addRow("même nom inscrit") << QStringLiteral("L\u00e9a") << true << Refus::Existe << QStringList{"L\u00e9a"};
-    QTest::addRow("casse différente") << QStringLiteral("lea") << false << Refus::Accepte << QStringList{"Lea"};
+    // A USB key or a Windows share would keep one file for both.
+    QTest::addRow("casse différente") << QStringLiteral("lea") << false << Refus::Sosie << QStringList{"Lea"};
+    QTest::addRow("casse différente, fichier trouvé")
+        << QStringLiteral("zo\u00e9") << true << Refus::Sosie << QStringList{"Zo\u00e9"};
+    QTest::addRow("casse et forme différentes")
+        << QStringLiteral("ZOE\u0301") << false << Refus::Sosie << QStringList{"Bob", "zo\u00e9"};
+    QTest::addRow("autre nom") << QStringLiteral("Zoe") << false << Refus::Accepte << QStringList{"Zo\u00e9"};
     // What a USB key (FAT) or a Windows share cannot store.
     for (const char *nom : {"a?b", "a\"b", "a*b", "a<b", "a>b", "a|b", "a:b", "Lea.", "CON", "prn", "Aux", "nul.txt",
                             "COM1", "com9.abc", "LPT1", "lpt9", "CON .txt"})

@@ -149,6 +149,17 @@ void TestJournal::ajoutEtFragment()
     const QList<journal::Ligne> lignes = journal::lire(lire(chemin));
     QCOMPARE(lignes.size(), 3);
     QCOMPARE(lignes.last(), exemple(4));
+
+    // Its folders missing (a pupil's file copied alone into a class folder):
+    // made, every one; a file standing where a folder should be: refused,
+    // with the reason.
+    const QString profond = tmp.filePath(QStringLiteral("Eleves/MIRVO/Param/Léa.journal"));
+    QVERIFY(journal::ajouter(profond, exemple(5)));
+    QCOMPARE(journal::lire(lire(profond)), QList<journal::Ligne>{exemple(5)});
+    ecrire(tmp.filePath(QStringLiteral("Fichier")), "x");
+    QString raison;
+    QVERIFY(!journal::ajouter(tmp.filePath(QStringLiteral("Fichier/Param/Léa.journal")), exemple(6), &raison));
+    QVERIFY2(raison.contains(QStringLiteral("ne peut pas être créé")), qPrintable(raison));
 }
 
 void TestJournal::disquePlein()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds carried inside the program, checked byte by byte
 // where the players that read them are strict about the layout.
+#include "system/wav.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -17,6 +19,7 @@ private slots:
     void cadreDuBoulier();
     void sons_data();
     void sons();
+    void sonsEnchaines();
 };
 
 namespace {
@@ -125,6 +128,45 @@ void TestMedia::sons_data()
     QTest::addRow("encore") << "encore" << 131072u;
     QTest::addRow("consigne1") << "consigne1" << 158208u;
     QTest::addRow("consigne2") << "consigne2" << 223744u;
+    // The pieces of the end screen's sentence.
+    QTest::addRow("tu_as") << "tu_as" << 24832u;
+    QTest::addRow("point") << "point" << 23808u;
+    QTest::addRow("points") << "points" << 23808u;
+    QTest::addRow("encore_n") << "encore_n" << 28160u;
+    QTest::addRow("pour_passer") << "pour_passer" << 60928u;
+    QTest::addRow("pour_reussir") << "pour_reussir" << 89344u;
+    QTest::addRow("tu_passes") << "tu_passes" << 104192u;
+    QTest::addRow("dernier_niveau") << "dernier_niveau" << 138752u;
+    QTest::addRow("entraine") << "entraine" << 66304u;
+    QTest::addRow("nombre0") << "nombre0" << 29696u;
+    QTest::addRow("nombre1") << "nombre1" << 18688u;
+    QTest::addRow("nombre2") << "nombre2" << 19456u;
+    QTest::addRow("nombre3") << "nombre3" << 24832u;
+    QTest::addRow("nombre4") << "nombre4" << 21504u;
+    QTest::addRow("nombre5") << "nombre5" << 21760u;
+    QTest::addRow("nombre6") << "nombre6" << 21504u;
+    QTest::addRow("nombre7") << "nombre7" << 20992u;
+    QTest::addRow("nombre8") << "nombre8" << 19200u;
+    QTest::addRow("nombre9") << "nombre9" << 22272u;
+    QTest::addRow("nombre10") << "nombre10" << 18176u;
+    QTest::addRow("nombre11") << "nombre11" << 20480u;
+    QTest::addRow("nombre12") << "nombre12" << 21248u;
+    QTest::addRow("nombre13") << "nombre13" << 25344u;
+    QTest::addRow("nombre14") << "nombre14" << 30976u;
+    QTest::addRow("nombre15") << "nombre15" << 22784u;
+    QTest::addRow("nombre16") << "nombre16" << 23808u;
+    QTest::addRow("nombre17") << "nombre17" << 26112u;
+    QTest::addRow("nombre18") << "nombre18" << 27648u;
+    QTest::addRow("nombre19") << "nombre19" << 31232u;
+    QTest::addRow("nombre20") << "nombre20" << 23040u;
+    QTest::addRow("nombre30") << "nombre30" << 23040u;
+    QTest::addRow("nombre40") << "nombre40" << 27904u;
+    QTest::addRow("nombre50") << "nombre50" << 31488u;
+    QTest::addRow("nombre60") << "nombre60" << 33024u;
+    QTest::addRow("nombre80") << "nombre80" << 37120u;
+    QTest::addRow("nombre100") << "nombre100" << 23040u;
+    QTest::addRow("et_un") << "et_un" << 25088u;
+    QTest::addRow("et_onze") << "et_onze" << 26368u;
     // clang-format on
 }
 
@@ -156,6 +198,32 @@ void TestMedia::sons()
         crete = std::max(crete, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * i))));
     QCOMPARE_GT(crete, 8000);
     QCOMPARE_LT(crete, 32000);
+}
+
+void TestMedia::sonsEnchaines()
+{
+    // Pieces put end to end play as one sound: one plain header, every
+    // sample of each piece in order.
+    const QByteArray a = ressource(QStringLiteral(":/media/sons/tu_as.wav"));
+    const QByteArray b = ressource(QStringLiteral(":/media/sons/nombre14.wav"));
+    const QByteArray phrase = media::enchainerWav({a, b});
+    QCOMPARE(phrase.left(4), QByteArray("RIFF"));
+    QCOMPARE(phrase.mid(8, 32), a.mid(8, 32)); // the same format, then "data"
+    QCOMPARE(le32(phrase, 4), quint32(phrase.size() - 8));
+    QCOMPARE(le32(phrase, 40), quint32(a.size() - 44 + b.size() - 44));
+    QCOMPARE(phrase.mid(44), a.mid(44) + b.mid(44));
+    const std::optional<media::Wav> lu = media::lireWav(phrase);
+    QVERIFY(lu);
+    QCOMPARE(lu->frequence, 44100u);
+
+    // Nothing rather than noise: no piece, a piece that is no sound, two
+    // formats.
+    QCOMPARE(media::enchainerWav({}), QByteArray());
+    QCOMPARE(media::enchainerWav({a, QByteArray("RIFF....WAVE")}), QByteArray());
+    QByteArray stereo = b;
+    qToLittleEndian<quint16>(2, stereo.data() + 22);
+    qToLittleEndian<quint16>(4, stereo.data() + 32);
+    QCOMPARE(media::enchainerWav({a, stereo}), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

@@ -239,8 +239,8 @@ void TestParties::chemins_data()
         b->Edit1->show();
         entree(b);
         QCOMPARE(b->partie.points, 0);
-        QVERIFY(b.sons.joues.isEmpty());
-        QVERIFY(b.boites.messages.size() == 1); // the instruction only
+        QCOMPARE(b.sons.joues, QStringList{"consigne1"}); // the instruction only
+        QVERIFY(b.boites.messages.size() == 1);
         QVERIFY(b->close());
     }) << ada("3") << bob << adaTitre3 << 3;
     QTest::addRow("2. La suite après la centième seconde") << Chemin([](Banc &b) {

@@ -49,6 +49,7 @@ void commencerAda(Banc &b)
 {
     QVERIFY(choisir(b, QStringLiteral("Ada")));
     QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    b.sons.joues.clear(); // the instruction heard when the game was prepared
     QTest::mouseClick(b->CommenceImg, Qt::LeftButton);
     QVERIFY(b->partie.enCours);
 }
@@ -242,7 +243,7 @@ void TestReglages::sansChronometre()
     QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois. Tu as 25 points."));
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->BoutonFini->isVisible());
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->Label11->caption().endsWith(QStringLiteral("\rLe nombre à revoir : %1.").arg(manque)));
     QVERIFY(b->BitBtn7->isVisible());
     // Recorded with its mark; the level stays, however many points.
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Ada"))),
@@ -287,7 +288,7 @@ void TestReglages::uneSeuleFin()
     QVERIFY(b->Fini->isVisible());
     QVERIFY(!b->Image2->isVisible());
     QVERIFY(!b->BoutonFini->isVisible());
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1.").arg(manque));
+    QVERIFY(b->Label11->caption().endsWith(QStringLiteral("\rLe nombre à revoir : %1.").arg(manque)));
     QVERIFY(b->BitBtn7->isVisible());
     // A right answer validated after the end counts nothing; the clock,
     // stopped, gives no tick.

@@ -81,6 +81,7 @@ private slots:
     void revoirMesErreurs();
     void partieSansErreur();
     void journalImpossible();
+    void eleveCopieSeul();
 };
 
 void TestRevue::journalDUnePartie()
@@ -136,7 +137,9 @@ void TestRevue::revoirMesErreurs()
     Banc b(preparer);
     const PartieJouee p = jouerAvecErreurs(b);
     QVERIFY(b->Label11->isVisible());
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1, %2.").arg(p.n1).arg(p.n2));
+    const QString suite = QStringLiteral("Tu as 2 points. Encore 19 pour passer au niveau 12.\r");
+    QCOMPARE(b->Label11->caption(), suite + QStringLiteral("Les nombres à revoir : %1, %2.").arg(p.n1).arg(p.n2));
+    QCOMPARE(b->LabelPoints->caption(), QStringLiteral("2 points"));
     QVERIFY(b->BitBtn7->isVisible());
     // Reachable with Tab, after "Autre joueur".
     QCOMPARE(b->BitBtn3->nextInFocusChain(), static_cast<QWidget *>(b->BitBtn7));
@@ -164,11 +167,16 @@ void TestRevue::revoirMesErreurs()
         QTest::mouseClick(b->Button2, Qt::LeftButton);
         QCOMPARE(b->boulier.valeur(), p.n2);
         QTest::mouseClick(b->BitBtn5, Qt::LeftButton);
-        // Back to the end screen, nothing counted.
+        // Back to the end screen, nothing counted; the review is said done,
+        // and may be played again.
         QVERIFY(b->Fini->isVisible());
-        QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1, %2.").arg(p.n1).arg(p.n2));
+        QCOMPARE(b->Label11->caption(), suite + QStringLiteral("C'est fait : tu as revu tes erreurs."));
+        QVERIFY(b->BitBtn7->isVisible());
+        QVERIFY(!b->Reaction->isVisible());
         QCOMPARE(b->partie.points, 2);
         QCOMPARE(b->gauge->accessibleName(), jauge);
+        if (const QString dossier = qEnvironmentVariable("TAVELUNE_ARTIFACTS"); !dossier.isEmpty())
+            QVERIFY(b->grab().save(dossier + QStringLiteral("/revue-faite.png")));
     }
     QCOMPARE(lireTout(b.fichierEleve(lea)), fichier);
     QCOMPARE(lireTout(cheminJournal(b)), journalAvant);
@@ -188,15 +196,16 @@ void TestRevue::partieSansErreur()
     poser(b, b->partie.nombrePropose);
     avancer(b, 100);
     QVERIFY(b->Fini->isVisible());
-    QVERIFY(!b->Label11->isVisible());
+    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu as 1 point. Encore 20 pour passer au niveau 12."));
     QVERIFY(!b->BitBtn7->isVisible());
 }
 
 void TestRevue::journalImpossible()
 {
     // A journal that cannot be written (here a folder stands in its place,
-    // as a full disk would refuse it) costs its lines only: no box
-    // interrupts the pupil, and the results are saved as ever.
+    // as a full disk would refuse it) costs its lines only: the pupil plays
+    // on, the results are saved as ever, and the teacher is told at the end
+    // of the game, once in the program's run.
     Banc b([] {
         preparer();
         QDir().mkpath(QStringLiteral("Eleves/MIRVO/Param/Léa.journal"));
@@ -205,7 +214,30 @@ void TestRevue::journalImpossible()
     QVERIFY(b->Fini->isVisible());
     QCOMPARE(b.boites.erreurs, QStringList{});
     QCOMPARE(lireTout(b.fichierEleve(lea)), crlf({"*_*", "11", "Tes résultats :", "Niveau 11 : 2 points."}));
-    QCOMPARE(b->Label11->caption(), QStringLiteral("Tu t'es trompé sur : %1, %2.").arg(p.n1).arg(p.n2));
+    QVERIFY(b->Label11->caption().endsWith(QStringLiteral("Les nombres à revoir : %1, %2.").arg(p.n1).arg(p.n2)));
+    const auto dits = [&b] {
+        return b.boites.messages.filter(QStringLiteral("Le journal des réponses de Léa n'a pas pu être écrit")).size();
+    };
+    QCOMPARE(dits(), 1);
+    QCOMPARE(b.boites.messages.mid(b.boites.messages.size() - 2, 1),
+             QStringList{QStringLiteral("C'est fini pour cette fois.")});
+
+    QTest::mouseClick(b->BitBtn2, Qt::LeftButton);
+    commencer(b);
+    poser(b, b->partie.nombrePropose + 1);
+    avancer(b, 100);
+    QCOMPARE(dits(), 1);
+}
+
+void TestRevue::eleveCopieSeul()
+{
+    // The pupil's file alone copied into an empty class folder: no Param
+    // folder yet. Every answer still reaches the journal, made with it.
+    Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Léa"), crlf({"*_*", "11", "Tes résultats :"})); });
+    jouerAvecErreurs(b);
+    QCOMPARE(journal::lire(lireTout(cheminJournal(b))).size(), 6);
+    QCOMPARE(b.boites.messages.last(), QStringLiteral("C'est fini pour cette fois."));
+    QCOMPARE(lireTout(b.fichierEleve(lea)), crlf({"*_*", "11", "Tes résultats :", "Niveau 11 : 2 points."}));
 }
 
 QTEST_MAIN(TestRevue)

@@ -11,6 +11,8 @@
 #include "window/tform1.h"
 #include "window/toolkit/liaison.h"
 
+#include <QAction>
+
 using toolkit::TImage;
 using toolkit::TLabel;
 
@@ -128,6 +130,7 @@ void TForm1::MenuItem10Click()
     const bool montrer = Label8->isHidden();
     for (TLabel *compteur : {Label8, Label9, Label10})
         compteur->setVisible(montrer);
+    MenuItem10->setChecked(montrer);
     if (montrer)
         CompteursI();
 }

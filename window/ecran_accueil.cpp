@@ -10,14 +10,23 @@
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcInscription, "tavelune.inscription")
+
 namespace {
+
+// What a row of the list adds to its name: the frame and the scroll bar.
+constexpr int margeDeLaListe = 40;
 
 // Changing the combo's text from the program is not a pupil's choice: it
 // loads nothing.
@@ -26,6 +35,20 @@ void ecrireTexteCombo(QComboBox *combo, const QString &texte)
     const QSignalBlocker bloque(combo);
     combo->setCurrentIndex(-1);
     combo->setEditText(texte);
+}
+
+// The drop-down list as wide as its longest name, up to the window's width;
+// a longer one loses its end, never its middle, so a child still finds
+// their first name.
+void ajusterListe(QComboBox *combo, int largeurMax)
+{
+    QAbstractItemView *vue = combo->view();
+    vue->setTextElideMode(Qt::ElideRight);
+    const QFontMetrics mesure(combo->font());
+    int largeur = combo->width();
+    for (int i = 0; i < combo->count(); ++i)
+        largeur = std::max(largeur, mesure.horizontalAdvance(combo->itemText(i)) + margeDeLaListe);
+    vue->setMinimumWidth(std::min(largeur, largeurMax));
 }
 
 QStringList elements(const QComboBox *combo)
@@ -52,6 +75,7 @@ void TForm1::Toutdebut()
         ComboBox1->clear();
         ComboBox1->addItems(eleves);
     }
+    ajusterListe(ComboBox1, width());
     ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
     // Another computer registering a pupil in a shared class folder: the
     // list follows while the welcome screen shows.
@@ -77,6 +101,7 @@ void TForm1::rafraichirListe()
         ComboBox1->clear();
         ComboBox1->addItems(eleves);
     }
+    ajusterListe(ComboBox1, width());
     ecrireTexteCombo(ComboBox1, texte);
 }
 
@@ -94,7 +119,10 @@ void TForm1::Button5Click()
     const bool existe = noms::nomDeFichierSur(tape) && fichiers::estFichier(dossiers.eleves + tape);
     const noms::Refus refus = noms::refusInscription(tape, existe, noms::listerInscrits(dossiers.eleves));
     if (refus != noms::Refus::Accepte) {
-        QString message = noms::messageRefus(refus);
+        const QString raison = noms::raisonRefus(refus, tape);
+        if (!raison.isEmpty())
+            qCInfo(lcInscription) << "nom refusé :" << tape << ":" << raison;
+        QString message = noms::messageRefus(refus, tape, noms::listerInscrits(dossiers.eleves));
         if (refus == noms::Refus::Existe && !affiches.contains(tape))
             message = noms::messageInscritAilleurs(tape);
         if (!message.isEmpty())
@@ -124,7 +152,9 @@ void TForm1::Button5Click()
     eleve.choisir(nom);
     chargeinfos();
     Toutdebut();
-    ecrireTexteCombo(ComboBox1, Edit2->text());
+    ecrireTexteCombo(ComboBox1, nom);
+    // Ready for the next pupil's name.
+    Edit2->clear();
 }
 
 void TForm1::inscrit(const QString &nom, const QString &niveauTexte, const QString &dossier)

@@ -22,6 +22,9 @@ void TForm1::jouer()
     Entree->hide();
     BitBtn1->setEnabled(false);
     partie.saisieBloquee = false;
+    cacherReaction();
+    // A child who does not read yet hears what the box said.
+    direConsigne();
 }
 
 void TForm1::leniveau()

@@ -4,11 +4,18 @@
 // on the same screens with no clock and no score, then comes back.
 #include "rules/players/noms.h"
 #include "system/journalfichier.h"
+#include "system/son.h"
+#include "system/wav.h"
+#include "window/paroles.h"
+#include "window/ressources.h"
+#include "window/textes.h"
 #include "window/tform1.h"
+#include "window/toolkit/boites.h"
 #include "window/toolkit/liaison.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 void TForm1::noterReponse(journal::Resultat resultat)
 {
@@ -32,21 +39,57 @@ void TForm1::noterReponse(journal::Resultat resultat)
         ligne.erreurs = journal::textesErreurs(e.diagnostiquer(partie.nombrePropose, boulier, tape));
     ligne.resultat = resultat;
     // A line that cannot be written (a full disk) is lost, and only it: the
-    // game goes on, and its result is saved as ever.
-    journal::ajouter(journal::chemin(dossiers.param, partie.eleve), ligne);
+    // game goes on, and its result is saved as ever. The teacher is told at
+    // the end of the game, once in the program's run.
+    QString raison;
+    if (!journal::ajouter(journal::chemin(dossiers.param, partie.eleve), ligne, &raison) && journalEnEchec_.isEmpty()
+        && !journalSignale_)
+        journalEnEchec_ = textes::journalNonEcrit(partie.eleve, raison);
 }
 
-void TForm1::montrerManques()
+void TForm1::signalerJournal()
 {
-    const bool manques = !partie.manques.empty();
-    QStringList nombres;
-    for (const int n : partie.manques)
-        nombres << QString::number(n);
-    const QString texte = QStringLiteral("Tu t'es trompé sur : %1.").arg(nombres.join(QStringLiteral(", ")));
-    Label11->setCaption(manques ? texte : QString());
-    Label11->setAccessibleName(manques ? texte : QString());
-    Label11->setVisible(manques);
-    BitBtn7->setVisible(manques);
+    if (journalEnEchec_.isEmpty() || journalSignale_)
+        return;
+    journalSignale_ = true;
+    const QString texte = std::exchange(journalEnEchec_, QString());
+    toolkit::boites().message(this, texte);
+}
+
+void TForm1::montrerManques(bool revueFaite)
+{
+    // The points in large figures, what comes next, then the numbers to
+    // review, or that they were.
+    const ResultatPartie r = resultatDePartie(partie.eleve, partie.niveau, partie.points, partie.rythme);
+    LabelPoints->setCaption(textes::points(partie.points));
+    LabelPoints->show();
+    const bool manques = !partie.manques.empty() && !revueFaite;
+    QString texte = textes::apresLaPartie(r);
+    if (revueFaite)
+        texte += QLatin1Char('\r') + textes::revueFaite();
+    else if (manques)
+        texte += QLatin1Char('\r') + textes::nombresARevoir(partie.manques);
+    Label11->setCaption(texte);
+    Label11->setAccessibleName(texte);
+    Label11->show();
+    BitBtn7->setVisible(!partie.manques.empty()); // the review may be played again
+}
+
+void TForm1::direApresLaPartie(const ResultatPartie &r)
+{
+    // The teacher turned the voice off for this pupil.
+    if (!reglages.voix)
+        return;
+    QList<QByteArray> pieces;
+    for (const QString &nom : paroles::apresLaPartie(r))
+        pieces << media::son(nom);
+    const QByteArray phrase = media::enchainerWav(pieces);
+    if (phrase.isEmpty())
+        return;
+    // The end screen is painted before its sentence is heard: the sound
+    // holds the window until its end.
+    repaint();
+    media::lecteurSon().jouer(phrase);
 }
 
 void TForm1::BitBtn7Click()
@@ -69,6 +112,7 @@ void TForm1::suivante()
     Image2->hide();
     Button2->hide();
     BitBtn5->hide();
-    montrerManques();
+    cacherReaction(); // the review's last reply is not the end screen's
+    montrerManques(true);
     Fini->show();
 }

@@ -57,6 +57,11 @@ void TForm1::finirLaPartie()
     montrerManques();
     Fini->show();
     Image2->hide();
+    Button2->hide(); // no answer to show once the game is over
+    cacherReaction();
+    const ResultatPartie r = resultatDePartie(partie.eleve, partie.niveau, partie.points, partie.rythme);
     arreterPartie();
     enregistrer();
+    // Heard once the game is safe in the pupil's file.
+    direApresLaPartie(r);
 }

@@ -21,6 +21,17 @@ void TForm1::Image3Click()
 {
     if (partie.saisieBloquee || partie.apprentissage || !partie.exercice)
         return;
+    direConsigne();
+}
+
+void TForm1::direConsigne()
+{
+    if (!reglages.voix || !partie.exercice)
+        return;
+    // What the instruction speaks of is on the screen while it is heard: the
+    // sound holds the window until its end.
+    repaint();
+    // Answers and the loudspeaker wait for its end.
     partie.saisieBloquee = true;
     jouerSon(partie.exercice->sonDeConsigne());
     partie.saisieBloquee = false;

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's answer: typing, judging, the spoken reply and the points; and
 // the learning mode, where the abacus is handled freely.
+#include "window/jauge.h"
 #include "window/textes.h"
 #include "window/tform1.h"
 #include "window/toolkit/boites.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 const QColor orange(251, 167, 12);
+const QColor vert(0, 128, 0);
+const QColor marron(128, 0, 0);
+
+// Where the reply stands on the exercise screen: above the answer field, or
+// under the abacus value where there is none.
+constexpr int hautReactionSaisie = 66;
+constexpr int hautReactionBoules = 278;
 
 } // namespace
 
@@ -55,6 +64,8 @@ void TForm1::verifier()
 
     const bool juste = partie.estJuste(*reponse);
     noterReponse(juste ? journal::Resultat::Juste : journal::Resultat::Faux);
+    // The reply is seen whatever the sound does, and before it is heard.
+    montrerReaction(juste);
     // The reply is heard before the point is counted.
     if (juste && partie.enRevue) {
         jouerSon(QStringLiteral("bien"));
@@ -76,6 +87,27 @@ void TForm1::verifier()
         jouerSon(QStringLiteral("encore"));
         partie.saisieBloquee = false;
     }
+}
+
+void TForm1::montrerReaction(bool juste)
+{
+    chargerImage(ImageReaction, juste ? QStringLiteral("sourire") : QStringLiteral("essaie"));
+    MotReaction->setCaption(juste ? QStringLiteral("Bravo !") : QStringLiteral("Essaie encore"));
+    QPalette pal = MotReaction->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(groupe, QPalette::WindowText, juste ? vert : marron);
+    MotReaction->setPalette(pal);
+    Reaction->move(Reaction->x(), partie.saisieVisible ? hautReactionSaisie : hautReactionBoules);
+    Reaction->show();
+    // Painted now: a reply spoken holds the window until its end.
+    Reaction->repaint();
+    finReaction_->start();
+}
+
+void TForm1::cacherReaction()
+{
+    finReaction_->stop();
+    Reaction->hide();
 }
 
 void TForm1::Button2Click()
@@ -105,9 +137,14 @@ void TForm1::BitBtn5Click()
 void TForm1::BitBtn6Click()
 {
     partie.apprendre();
+    cacherReaction();
     afficherValeur(0);
     Button3->show();
     Image2->hide();
+    // Nothing of the last game stays: no answer to show, no score, no time.
+    Button2->hide();
+    BitBtn5->hide();
+    gauge->dessiner(QColor(couleurDeDepart.rouge, couleurDeDepart.vert, couleurDeDepart.bleu), 0, std::nullopt);
     creerLeBoulier();
     Label2->show();
     Label6->hide();

@@ -44,6 +44,7 @@ void TForm1::arreterPartie()
     if (const std::optional<ResultatPartie> r = partie.arreter())
         eleve.terminer(*r);
     majMenuParametres();
+    signalerJournal();
 }
 
 void TForm1::enregistrer()

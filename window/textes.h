@@ -2,7 +2,12 @@
 #pragma once
 // The window's texts that more than one place shows or says, each written
 // once: a box, a label and what a screen reader is told keep the same words.
+#include "rules/exercises/finpartie.h"
+#include "rules/exercises/niveaux.h"
+
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace textes {
 
@@ -25,11 +30,63 @@ inline QString finDePartie(int points)
            + QStringLiteral(" Tu as %1 point%2.").arg(points).arg(points > 1 ? QStringLiteral("s") : QString());
 }
 
+// The points of a game, in large figures on the end screen.
+inline QString points(int n)
+{
+    return QStringLiteral("%1 point%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString());
+}
+
+// The sentence of the end screen: the points and what comes next (spoken
+// as well: window/paroles.h says it in the same words).
+inline QString apresLaPartie(const ResultatPartie &r)
+{
+    if (r.niveauSuivant > r.niveauJoue) {
+        if (r.niveauJoue >= nombreDeNiveaux)
+            return QStringLiteral("Bravo ! Tu as réussi le dernier niveau.");
+        return QStringLiteral("Bravo ! Tu passes au niveau %1.").arg(r.niveauSuivant);
+    }
+    const QString score = QStringLiteral("Tu as %1.").arg(points(r.points));
+    // A game with no clock never passes a level: it is practice.
+    if (!rythmeChronometre(r.rythme))
+        return score + QStringLiteral(" Continue à t'entraîner !");
+    const int manquent = seuilDePassage + 1 - r.points;
+    if (r.niveauJoue >= nombreDeNiveaux)
+        return score + QStringLiteral(" Encore %1 pour réussir le dernier niveau.").arg(manquent);
+    return score + QStringLiteral(" Encore %1 pour passer au niveau %2.").arg(manquent).arg(r.niveauJoue + 1);
+}
+
+// The numbers missed in a game, the first ones only when there are many.
+inline QString nombresARevoir(const std::vector<int> &manques)
+{
+    constexpr std::size_t montres = 3; // and "et N autres" beyond one more
+    QStringList nombres;
+    for (std::size_t i = 0; i < manques.size() && (i < montres || manques.size() <= montres + 1); ++i)
+        nombres << QString::number(manques[i]);
+    QString liste = nombres.join(QStringLiteral(", "));
+    if (manques.size() > std::size_t(nombres.size()))
+        liste += QStringLiteral(" et %1 autres").arg(manques.size() - std::size_t(nombres.size()));
+    if (manques.size() == 1)
+        return QStringLiteral("Le nombre à revoir : %1.").arg(liste);
+    return QStringLiteral("Les nombres à revoir : %1.").arg(liste);
+}
+
+// Said on the end screen once the numbers missed have been asked again.
+inline QString revueFaite() { return QStringLiteral("C'est fait : tu as revu tes erreurs."); }
+
 // The start of what is said when pupils' results could not be saved
 // (`eleves`: "Léa" or "Léa et Zoé").
 inline QString resultatsNonEnregistres(const QString &eleves)
 {
     return QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.").arg(eleves);
+}
+
+// Said to the teacher, once in a run, when a pupil's answers could not be
+// added to their journal.
+inline QString journalNonEcrit(const QString &eleve, const QString &raison)
+{
+    return QStringLiteral("Le journal des réponses de %1 n'a pas pu être écrit : %2. Les résultats ne sont pas "
+                          "concernés. Ce message ne sera plus montré avant le prochain démarrage.")
+        .arg(eleve, raison);
 }
 
 } // namespace textes

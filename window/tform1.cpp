@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -135,6 +136,9 @@ void TForm1::construireFenetre()
     construireMenus();
     // Made after the menu bar, so "J'ai fini" comes last in the focus chain.
     construireBoutonFini();
+    // A double click on any button of the screens is one click.
+    for (QPushButton *b : client->findChildren<QPushButton *>())
+        toolkit::clicSimple(b);
     // What a screen reader is told, said by a label nobody sees.
     annonces = new toolkit::Annonceur(client);
     // The list of pupils is labelled "Qui joue ?" whatever it shows: a
@@ -202,6 +206,21 @@ void TForm1::construireEcranExercice()
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setMaxLength(4);
     Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
+    // The reply to an answer, where nothing of the kind played stands: under
+    // the abacus value where beads are set, above the answer field where the
+    // number is typed (montrerReaction moves it). A screen reader hears the
+    // reply from the announcer, not from here.
+    Reaction = placer(new QWidget(Panel2), "Reaction", 617, 278, 150, 132);
+    ImageReaction = placer(new toolkit::TImage(Reaction), "ImageReaction", 45, 0, 60, 59);
+    MotReaction = placer(new toolkit::TLabel(Reaction, false), "MotReaction", 0, 60, 150, 72);
+    MotReaction->setFont(police("Times New Roman", 30, true));
+    MotReaction->setWordWrap(true);
+    MotReaction->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Reaction->hide();
+    finReaction_ = new QTimer(this);
+    finReaction_->setSingleShot(true);
+    finReaction_->setInterval(2000);
+    connect(finReaction_, &QTimer::timeout, this, [this] { cacherReaction(); });
 }
 
 void TForm1::construireEcranFin()
@@ -211,9 +230,10 @@ void TForm1::construireEcranFin()
     BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, QStringLiteral("Autre joueur"), finGras, Qt::black, "joueurs");
     BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, textes::quitter(), police("Times New Roman", 19, false, true),
                      Qt::black, "sortie");
-    // The numbers missed and "Revoir mes erreurs", shown after a game with
-    // misses: between "Continuer" and "Autre joueur", then between "Autre
-    // joueur" and "Quitter", the places the end screen leaves free.
+    // What comes next and the numbers missed, between "Continuer" and "Autre
+    // joueur", and "Revoir mes erreurs", shown after a game with misses,
+    // between "Autre joueur" and "Quitter": the places the end screen leaves
+    // free.
     Label11 = placer(new toolkit::TLabel(Fini, false), "Label11", 16, 152, 264, 92);
     Label11->setFont(police("Times New Roman", 19, true));
     Label11->setWordWrap(true);
@@ -222,6 +242,11 @@ void TForm1::construireEcranFin()
     BitBtn7 = placer(new QPushButton(QStringLiteral("Revoir mes erreurs"), Fini), "BitBtn7", 48, 370, 202, 80);
     BitBtn7->setFont(finGras);
     BitBtn7->hide();
+    // The game's points in large figures, above "Continuer".
+    LabelPoints = placer(new toolkit::TLabel(Fini, false), "LabelPoints", 16, 4, 264, 48);
+    LabelPoints->setFont(police("Times New Roman", 40, true));
+    LabelPoints->setAlignment(Qt::AlignCenter);
+    LabelPoints->hide();
 }
 
 void TForm1::construireAccueil()
@@ -292,6 +317,8 @@ void TForm1::construireMenus()
     MenuItem8 = entree(MenuItem7, "MenuItem8", QStringLiteral("Paramètres individuels…"), nullptr);
     MenuItem8->setEnabled(false);
     MenuItem10 = entree(MenuItem7, "MenuItem10", QStringLiteral("Compteurs unités"), nullptr);
+    // Its check mark tells whether the counters show.
+    MenuItem10->setCheckable(true);
     MenuItem1 = MainMenu1->addMenu(QStringLiteral("&Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     MenuItem2 = entree(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."), "sourire");
@@ -359,6 +386,7 @@ void TForm1::lierEvenements()
     lier(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     Edit2->installEventFilter(this);
     lier(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    lier(Edit2, &QLineEdit::returnPressed, this, [this] { Button5Click(); });
     lier(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     lier(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
     lier(MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
@@ -400,6 +428,16 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event)
         // A character turned to null is swallowed; Enter never reaches the
         // one-line field.
         return c.isNull() || tapee == QChar(13);
+    }
+    // The prompt of the new pupil's field is selected whenever the field
+    // takes the focus or a click, so what a child types replaces it (after
+    // the field has placed its cursor for the click).
+    if (objet == Edit2 && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
+        && Edit2->text() == QString::fromUtf16(noms::invite)) {
+        QTimer::singleShot(0, Edit2, [this] {
+            if (Edit2->text() == QString::fromUtf16(noms::invite))
+                Edit2->selectAll();
+        });
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (objet == Edit1) {

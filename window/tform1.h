@@ -89,6 +89,7 @@
 // a game, arreterPartie ends it and enregistrer saves the results still
 // waiting.
 #include "rules/abacus/boulier.h"
+#include "rules/exercises/finpartie.h"
 #include "rules/exercises/horlogejeu.h"
 #include "rules/exercises/partie.h"
 #include "rules/exercises/tirage.h"
@@ -111,6 +112,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class JaugeLabel;
 namespace toolkit {
 class Annonceur;
@@ -157,6 +159,11 @@ public:
     QPushButton *Button2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *BoutonFini = nullptr;
+    // The reply seen beside the number, for a moment after each answer: a
+    // picture and a large word ("Bravo !", "Essaie encore").
+    QWidget *Reaction = nullptr;
+    toolkit::TImage *ImageReaction = nullptr;
+    toolkit::TLabel *MotReaction = nullptr;
 
     // The end screen.
     QPushButton *BitBtn2 = nullptr;
@@ -164,6 +171,7 @@ public:
     QPushButton *BitBtn4 = nullptr;
     toolkit::TLabel *Label11 = nullptr;
     QPushButton *BitBtn7 = nullptr;
+    toolkit::TLabel *LabelPoints = nullptr; // the game's points in large figures
 
     // The welcome screen.
     toolkit::TLabel *Label5 = nullptr;
@@ -219,6 +227,8 @@ public:
     void chargerImage(toolkit::TImage *image, const QString &nom);
     void jouerSon(const QString &nom);
     void Image3Click();
+    // The instruction of the game's kind, heard with the screen as it stands.
+    void direConsigne();
     void Image3MouseEnter();
     void Image3MouseLeave();
     void CommenceImgMouseDown();
@@ -249,6 +259,10 @@ public:
     void Edit1DblClick();
     void Image2Click();
     void verifier();
+    // Shows the reply to an answer beside the number, whatever the sound
+    // does, and hides it again a moment later.
+    void montrerReaction(bool juste);
+    void cacherReaction();
     void Button2Click();
     void BitBtn5Click();
     void BitBtn6Click();
@@ -263,8 +277,14 @@ public:
     // The answer journal, the numbers missed and "Revoir mes erreurs".
     // Appends the answer just given to the pupil's journal, within a game.
     void noterReponse(journal::Resultat resultat);
-    // Shows on the end screen the numbers missed, and the review's button.
-    void montrerManques();
+    // A journal that could not be written is said to the teacher once in the
+    // program's run, when the game ends.
+    void signalerJournal();
+    // Shows on the end screen the points, what comes next and the numbers
+    // missed with the review's button, or that they were reviewed.
+    void montrerManques(bool revueFaite = false);
+    // The end screen's sentence spoken, when the pupil's voice is on.
+    void direApresLaPartie(const ResultatPartie &r);
     void BitBtn7Click();
     // The next number: of the game, or of the review, which ends on the
     // end screen once its last number is answered.
@@ -364,8 +384,11 @@ private:
     // The bead pictures, by rod then number; empty before the first abacus.
     std::array<std::array<toolkit::TImage *, boulesParTige>, Boulier::nombreDeTiges> perles_{};
     bool quitterDemande_ = false;
+    QString journalEnEchec_;      // what to tell the teacher of the journal, at the game's end
+    bool journalSignale_ = false; // told once already
     bool fermetureAcceptee_ = false;
     QFileSystemWatcher *surveillance_ = nullptr;
+    QTimer *finReaction_ = nullptr;
 };
 
 // Who offers the program, shown by "A propos ...", and the address under the

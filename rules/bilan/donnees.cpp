@@ -192,6 +192,10 @@ QString Fiche::remarque() const
     else if (lignesIgnorees > 1)
         r << QStringLiteral("%1 lignes qui ne sont pas des résultats ont été ignorées.")
                  .arg(QLocale(QLocale::French).toString(lignesIgnorees));
+    if (!memeNomQue.isEmpty())
+        r << QStringLiteral("Même nom que «\u00A0%1\u00A0»\u00A0: deux élèves dont les noms ne diffèrent que par les "
+                            "majuscules.")
+                 .arg(memeNomQue);
     return r.join(QLatin1Char(' '));
 }
 
@@ -223,6 +227,21 @@ void Bilan::ajouter(Fiche fiche)
             ++horsNiveaux;
         if (fiche.aBesoinDAide())
             aAider.append(eleves.size());
+    }
+    if (fiche.nomUtf8) {
+        const QString cle = noms::cleSansCasse(fiche.nom);
+        // The rows may have been changed since (a caller fills `eleves` itself):
+        // the place is checked before it is used.
+        const auto premier = parCle_.constFind(cle);
+        if (premier != parCle_.cend() && *premier < eleves.size() && eleves[*premier].nomUtf8
+            && noms::cleSansCasse(eleves[*premier].nom) == cle) {
+            Fiche &autre = eleves[*premier];
+            fiche.memeNomQue = autre.nom;
+            if (autre.memeNomQue.isEmpty())
+                autre.memeNomQue = fiche.nom;
+        } else {
+            parCle_.insert(cle, eleves.size());
+        }
     }
     eleves.append(std::move(fiche));
 }

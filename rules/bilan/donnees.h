@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,10 @@ struct Fiche {
     // The games the answer journal holds, when there is one: games of 0
     // points too, which the results file does not record.
     std::optional<int> partiesDuJournal;
+    // Another pupil of the folder whose name differs from this one only by
+    // letter case or Unicode form: a USB key or a Windows share would keep
+    // one file for both. Empty when there is none.
+    QString memeNomQue;
 
     bool lisible() const { return etat == EtatFiche::Lisible; }
     // Line 2 says 25: every level was passed.
@@ -141,8 +146,12 @@ struct Bilan {
     ErreursClasse erreurs;                        // from the answer journals
 
     int illisibles() const;
-    // Counts a pupil's row in and keeps it.
+    // Counts a pupil's row in and keeps it; two names that differ only by
+    // letter case or Unicode form name each other.
     void ajouter(Fiche fiche);
+
+private:
+    QHash<QString, qsizetype> parCle_; // the first pupil of each name, case folded
 };
 
 // `progres`, when given, is told after each pupil how many are read of how

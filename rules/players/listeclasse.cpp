@@ -245,7 +245,11 @@ QList<Nom> prevoir(const QStringList &nomsLus, const QStringList &inscrits)
     for (const QString &lu : nomsLus) {
         Nom n;
         n.nom = noms::formeInscrite(lu);
-        const noms::Refus refus = noms::refusInscription(n.nom, exacts.contains(n.nom), inscrits);
+        noms::Refus refus = noms::refusInscription(n.nom, exacts.contains(n.nom), inscrits);
+        // The same name in other capitals is refused below, naming the one
+        // it meets; in another Unicode form only, it is there already.
+        if (refus == noms::Refus::Sosie && !exacts.contains(n.nom))
+            refus = noms::Refus::Accepte;
         if (dansLaListe.contains(n.nom)) {
             n.sort = Sort::Refuse;
             n.raison = QStringLiteral("deux fois dans la liste");

@@ -53,6 +53,16 @@ bool invisible(char32_t c)
     }
 }
 
+// The first character a USB key or a Windows share cannot store, or null.
+QChar signeInterdit(const QString &nom)
+{
+    for (const QChar c : nom) {
+        if (QStringView(u"?\"*<>|:").contains(c))
+            return c;
+    }
+    return {};
+}
+
 } // namespace
 
 bool nomDeFichierSur(const QString &nom)
@@ -94,23 +104,18 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
         return Refus::EspacesAutour;
     if (std::any_of(points.begin(), points.end(), invisible))
         return Refus::Invisible;
-    if (existe)
+    // A look-alike first: on a file system that ignores case, "zoé" exists
+    // as soon as "Zoé" does.
+    if (!sosie(nom, inscrits).isEmpty())
+        return Refus::Sosie;
+    if (existe || inscrits.contains(nom))
         return Refus::Existe;
-    const QString forme = formeInscrite(nom);
-    for (const QString &inscrit : inscrits) {
-        if (inscrit.normalized(QString::NormalizationForm_C) == forme)
-            return Refus::Sosie;
-    }
     return Refus::Accepte;
 }
 
 bool nomPortable(const QString &nom)
 {
-    for (const QChar c : nom) {
-        if (QStringView(u"?\"*<>|:").contains(c))
-            return false;
-    }
-    if (nom.endsWith(QLatin1Char('.')))
+    if (!signeInterdit(nom).isNull() || nom.endsWith(QLatin1Char('.')))
         return false;
     // A device name, with or without an extension, with or without spaces
     // before it.
@@ -128,16 +133,55 @@ bool nomPortable(const QString &nom)
     return true;
 }
 
-QString messageRefus(Refus refus)
+QString cleSansCasse(const QString &nom)
+{
+    return nom.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
+}
+
+QString sosie(const QString &nom, const QStringList &inscrits)
+{
+    const QString cle = cleSansCasse(nom);
+    for (const QString &inscrit : inscrits) {
+        if (inscrit != nom && cleSansCasse(inscrit) == cle)
+            return inscrit;
+    }
+    return {};
+}
+
+QString messageRefus(Refus refus, const QString &nom, const QStringList &inscrits)
 {
     switch (refus) {
     case Refus::EspacesAutour:
         return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
     case Refus::Invisible: return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
-    case Refus::Sosie: return QStringLiteral("Un élève porte déjà ce nom. Choisis-le dans la liste.");
+    case Refus::Sosie: {
+        const QString inscrit = sosie(nom, inscrits);
+        if (inscrit.isEmpty())
+            return QStringLiteral("Ce nom est déjà inscrit : choisis ton nom dans la liste.");
+        return QStringLiteral("%1 est déjà inscrit(e) : choisis ton nom dans la liste.").arg(inscrit);
+    }
+    case Refus::NonPortable: {
+        if (const QChar c = signeInterdit(nom); !c.isNull())
+            return QStringLiteral("Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.").arg(c);
+        if (nom.endsWith(QLatin1Char('.')))
+            return QStringLiteral("Un nom ne peut pas finir par un point.");
+        return QStringLiteral("Ce nom est réservé par l'ordinateur. Choisis-en un autre.");
+    }
+    default: return {};
+    }
+}
+
+QString raisonRefus(Refus refus, const QString &nom)
+{
+    switch (refus) {
     case Refus::NonPortable:
-        return QStringLiteral("Ce nom ne peut pas être gardé sur une clé USB ou un partage Windows. "
-                              "Évite ? \" * < > | :, un point à la fin et les noms CON, PRN, AUX, NUL, COM1, LPT1…");
+        if (const QChar c = signeInterdit(nom); !c.isNull())
+            return QStringLiteral("caractère interdit par FAT et SMB : %1").arg(c);
+        if (nom.endsWith(QLatin1Char('.')))
+            return QStringLiteral("point final, ôté par FAT et SMB");
+        return QStringLiteral("nom de périphérique Windows (CON, PRN, AUX, NUL, COM1-9, LPT1-9)");
+    case Refus::Sosie:
+        return QStringLiteral("même fichier qu'un nom inscrit sur un système de fichiers insensible à la casse");
     default: return {};
     }
 }

@@ -21,8 +21,10 @@ bool nomDeFichierSur(const QString &nom);
 
 // Why registration refuses a name, or Accepte. `existe` tells whether a
 // regular file of that name is already in the data folder; `inscrits` are the
-// names listed there, for the look-alikes: the same name in Unicode NFC ("é"
-// typed as one character or as "e" and an accent). Registration also needs
+// names listed there, for the look-alikes: the same name once letter case and
+// Unicode form are ignored ("zoé" beside "Zoé", "é" typed as one character or
+// as "e" and an accent), which a USB key or a Windows share would store as one
+// file. Registration also needs
 // the parameters file "name.param" to fit in 255 bytes (names of at most 249
 // bytes): NonSur otherwise. White space at either end, and characters that
 // show nothing (zero-width spaces, direction marks, other format
@@ -51,8 +53,20 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
 bool nomPortable(const QString &nom);
 
 // The short French sentence shown for a refusal, or an empty text for the
-// refusals that say nothing (an empty name, the prompt, a name taken).
-QString messageRefus(Refus refus);
+// refusals that say nothing (an empty name, the prompt, a name taken). With
+// the name and the names listed, it says in a child's words what to change:
+// the look-alike already registered, the character or the final dot to take
+// away.
+QString messageRefus(Refus refus, const QString &nom = {}, const QStringList &inscrits = {});
+// Why a name is refused in the terms of the file systems, for the log.
+QString raisonRefus(Refus refus, const QString &nom);
+
+// The name registered that `nom` would share a file with on a USB key or a
+// Windows share (the same but for letter case and Unicode form), or an
+// empty text; the name itself does not count.
+QString sosie(const QString &nom, const QStringList &inscrits);
+// The key two such names share.
+QString cleSansCasse(const QString &nom);
 // The sentence for a name registered that the list did not show yet: by
 // another computer, found at registration or when the file is created.
 QString messageInscritAilleurs(const QString &nom);

@@ -13,9 +13,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_debut "${1:-}"
 
 ELEVE="Noa"
-# Ticks of 300 ms: a game of half a minute at least, time enough for a few
+# Ticks of 500 ms: a game of fifty seconds at least, time enough for a few
 # answers even on a loaded machine, where each takes several seconds.
-horloge_rapide 300
+horloge_rapide 500
 lancer
 # The welcome screen: the list of pupils, the results, ("Jouer" is greyed
 # and passed over), the new name.

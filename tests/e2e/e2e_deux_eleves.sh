@@ -82,5 +82,6 @@ fermer_fenetre
 attendre_fin_programme
 contenu_attendu "$(fichier_eleve Bob)" "$BOB"
 contenu_attendu "$(fichier_eleve Ada)" "$APRES"
-[ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ada|Bob|" ] \
+# Param: the answers' journal's folder, made by the first answer.
+[ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ada|Bob|Param|" ] \
     || echec "fichiers dans le dossier des élèves : $(ls -A "$TRAVAIL/$DONNEES")"

@@ -110,7 +110,7 @@ capture "$TMPIMG/ecran.png"
 cp "$TMPIMG/ecran.png" "$ART/$SCENARIO-fin.png"
 texte=$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 16)) $((FIY + 152)) 264 92)
 note "écran de fin : $texte"
-contient "$texte" "tromp" || echec "l'écran de fin ne dit pas les erreurs : « $texte »"
+contient "$texte" "revoir" || echec "l'écran de fin ne dit pas les erreurs : « $texte »"
 contient "$texte" "$n1" && contient "$texte" "$n2" || echec "l'écran de fin ne cite pas $n1 et $n2 : « $texte »"
 bouton=$(ocr_texte "$TMPIMG/ecran.png" $((FIX + 48)) $((FIY + 370)) 202 80)
 contient "$bouton" "Revoir" || echec "pas de bouton « Revoir mes erreurs » : « $bouton »"

@@ -80,5 +80,6 @@ mv "$TRAVAIL/Ana.gardé" "$(fichier_eleve Ana)"
 menu Fichier 5
 attendre_fin_programme
 contenu_attendu "$(fichier_eleve Ana)" '*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 1 points.\r\n'
-[ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ana|Max|" ] \
+# Param: the answers' journal's folder, made by the first answer.
+[ "$(ls -A "$TRAVAIL/$DONNEES" | tr '\n' '|')" = "Ana|Max|Param|" ] \
     || echec "fichiers laissés dans le dossier des élèves : $(ls -A "$TRAVAIL/$DONNEES")"

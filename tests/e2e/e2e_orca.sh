@@ -156,7 +156,8 @@ touche Return
 entendre "Place correctement les boules du boulier"
 attendre_boite 5
 fermer_boite
-entendre "Commencer"
+# Said once the instruction, played as the game is prepared, is heard.
+entendre "Commencer" 20
 marquer
 touche Return
 entendre "Nombre à placer :"
@@ -198,7 +199,8 @@ attendre_boite 60
 entendre "C'est fini pour cette fois." 10
 MARQUE=$VU
 fermer_boite
-entendre "Fin de la partie. Points : 1."
+# Said once the end screen's sentence is heard.
+entendre "Fin de la partie. Points : 1." 20
 VU=$MARQUE
 entendre "Continuer"
 marquer
@@ -216,7 +218,8 @@ touche Tab Tab Return
 entendre "Écris le nombre représenté."
 attendre_boite 5
 fermer_boite
-entendre "Commencer"
+# Said once the instruction, played as the game is prepared, is heard.
+entendre "Commencer" 20
 marquer
 touche Return
 entendre "Un nombre sur le boulier. Espace pour l'écouter."

@@ -7,7 +7,8 @@
 # hundredth tick ends the game: the box "C'est fini pour cette fois.", the
 # end screen, the points on the gauge and in the results line, and on line 2
 # the next level past 20 points (the pupil here usually gets more), the same
-# level otherwise. "Continuer" leads to the level of line 2; level 2 (through
+# level otherwise. The instruction of each game and the end screen's
+# sentence reach the sound server. "Continuer" leads to the level of line 2; level 2 (through
 # "Niveau suivant" when the game did not pass) is where the pupil reads the
 # abacus and types the number; a wrong answer turns the field orange.
 # "Quitter" in the menu records the points and ends the program.
@@ -21,8 +22,11 @@ attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 1."
 
 clic_jouer
 boite_attendue "Place correctement les boules du boulier" 5 consigne-niveau1
-sleep 0.3
+# The instruction is heard with no click on the loudspeaker, the start
+# picture in sight.
 garder commencer
+[ "$SON_ENTENDU" = 1 ] || echec "la consigne du niveau 1 n'a pas été jouée"
+note "consigne du niveau 1 entendue"
 clic_commencer
 geometrie
 [ "$WY" -eq 0 ] || echec "la fenêtre n'est pas montée en haut de l'écran au début de la partie (y=$WY)"
@@ -73,6 +77,10 @@ note "fin de la partie : $points points"
 # More than 20 points pass the level.
 suivant=1
 [ "$points" -gt 20 ] && suivant=2
+# The end screen's sentence was heard; the window shows the end screen
+# once it is said.
+[ "$SON_ENTENDU" = 1 ] || echec "la phrase de l'écran de fin n'a pas été jouée"
+note "phrase de l'écran de fin entendue"
 
 # The end screen, the points on the gauge, the file, the title.
 capture "$TMPIMG/ecran.png"
@@ -84,7 +92,8 @@ garder ecran-de-fin
 contenu_attendu "$(fichier_eleve "$ELEVE")" "*_*\r\n$suivant\r\nTes résultats :\r\nNiveau 1 : $points points.\r\n"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau $suivant."
 
-# Level 2: the abacus shows a number, the pupil types it.
+# Level 2: the abacus shows a number, the pupil types it. Each game
+# prepared plays its instruction: the window waits for its end.
 clic_continuer
 if [ "$suivant" = 1 ]; then
     note "niveau 1 non réussi : « Continuer » le reprend, « Niveau suivant » mène au niveau 2"
@@ -92,6 +101,7 @@ if [ "$suivant" = 1 ]; then
     menu Fichier 2
 fi
 boite_attendue "Écris le nombre représenté." 5 consigne-niveau2
+[ "$SON_ENTENDU" = 1 ] || echec "la consigne du niveau 2 n'a pas été jouée"
 attendre_titre " Morvane. Tu es $ELEVE et tu joues au niveau 2."
 clic_commencer
 lire_lu() {

@@ -321,6 +321,27 @@ menu() {
     sleep 0.2
 }
 
+# --- What the program plays ------------------------------------------------
+
+# Each sound the program plays is a new stream of its process on the sound
+# server, numbered in order (the server may list the last one a while after
+# its end).
+# flux_du_programme: the number of the program's newest stream, if any.
+flux_du_programme() {
+    pactl list sink-inputs 2>/dev/null | awk -v pid="$PID" '
+        /^Sink Input #/ { n = substr($3, 2) }
+        $0 ~ "application.process.id = \"" pid "\"" { print n }' | sort -n | tail -n 1
+}
+# marquer_son: son_commence then looks for a sound begun after this.
+marquer_son() {
+    FLUX_VU=$(flux_du_programme)
+    FLUX_VU=${FLUX_VU:--1}
+}
+son_commence() {
+    local f
+    f=$(flux_du_programme)
+    [ -n "$f" ] && [ "$f" -gt "$FLUX_VU" ]
+}
 # --- Reading the screen ----------------------------------------------------
 
 # Screenshots. capture FILE: the whole window, menu bar included.
@@ -577,7 +598,29 @@ boite_attendue() {
         echec "boîte attendue « $1 », lue « $lu »"
     fi
     note "boîte : $1"
+    marquer_son
     fermer_boite "${3:-}"
+    apres_la_boite "$1"
+}
+
+# apres_la_boite TEXT: a box closed. The instruction of a game prepared and
+# the end screen's sentence are played once their box is closed, and hold
+# the window while they play (the pupil's voice on): when one begins, the
+# next step waits for its end. SON_ENTENDU says whether one was played.
+apres_la_boite() {
+    local duree=""
+    case "$1" in
+    "Place correctement"*) duree=3.6 ;;
+    "Écris le nombre"*) duree=5.1 ;;
+    "C'est fini pour cette fois"*) duree=6.5 ;;
+    esac
+    SON_ENTENDU=0
+    [ -n "$duree" ] || return 0
+    if attendre 2 son_commence; then
+        SON_ENTENDU=1
+        sleep "$(echo "$duree + 0.5" | bc)"
+    fi
+    marquer_son
 }
 
 # --- The data folder -------------------------------------------------------

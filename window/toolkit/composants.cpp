@@ -3,6 +3,7 @@
 
 #include "window/toolkit/touches.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,8 +120,41 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     emit relache(event->button());
 }
 
+void TImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click shows the picture pressed, and its
+    // release the picture released, but it is no click: a double click on
+    // "Valider" is one answer, on a bead one move.
+    if (event->button() == Qt::LeftButton)
+        gaucheAppuye_ = false;
+    emit appuye(event->button());
+}
+
 void TImage::enterEvent(QEnterEvent *) { emit entree(); }
 void TImage::leaveEvent(QEvent *) { emit sortie(); }
+
+namespace {
+
+class FiltreDoubleClic : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        // The second press of a double click leaves the button up, so its
+        // release clicks nothing.
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            static_cast<QAbstractButton *>(objet)->setDown(false);
+            return true;
+        }
+        return QObject::eventFilter(objet, event);
+    }
+};
+
+} // namespace
+
+void clicSimple(QAbstractButton *bouton) { bouton->installEventFilter(new FiltreDoubleClic(bouton)); }
 
 TLabel::TLabel(QWidget *parent, bool autoSize) : QLabel(parent), autoSize_(autoSize)
 {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace toolkit {
 
 // A picture component: shows its picture at natural size from the top-left
@@ -60,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -76,6 +79,11 @@ private:
     bool cochee_ = false;
     QString siCochee_;
 };
+
+// A button whose second press of a double click is a double click, not a
+// second click: a child double-clicking "La suite" gives one answer, as the
+// window's buttons always did. Call once per button.
+void clicSimple(QAbstractButton *bouton);
 
 // A text label. With autoSize on, it takes the size of its caption at every
 // change, as the code that centres it expects. A carriage return in a caption
