@@ -345,6 +345,9 @@ void TestEnfant::memeNomAutreCasse()
 {
     // A folder that already holds "Zoé" and "zoé" (copied from elsewhere):
     // both are kept and played, and the class overview names each pair.
+#ifdef Q_OS_WIN
+    QSKIP("Un dossier de Windows ne garde pas deux noms qui ne diffèrent que par les majuscules.");
+#endif
     const QByteArray zoe = crlf({"*_*", "2", "Tes résultats :"});
     const QByteArray zoeMinuscule = crlf({"*_*", "5", "Tes résultats :"});
     Banc b([&] {

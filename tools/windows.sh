@@ -46,7 +46,9 @@ cmake -S "$racine" -B "$construction" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >/dev/null
-cmake --build "$construction" -j"$jobs"
+# The build and the tests under Wine below the Linux lanes' priority, whose
+# end-to-end tests answer the screen and the screen reader in time.
+nice -n 10 cmake --build "$construction" -j"$jobs"
 
 etape "préfixe Wine"
 travail="$(mktemp -d /tmp/tavelune-windows.XXXXXX)"
@@ -86,7 +88,7 @@ wineboot --init >/dev/null 2>&1
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
 etape "tests sous Wine"
-(cd "$construction" && ctest --output-on-failure --no-tests=error -j"$jobs")
+(cd "$construction" && nice -n 10 ctest --output-on-failure --no-tests=error -j"$jobs")
 
 etape "partie sous Wine"
 # The test command's packages of the end-to-end tests (TAVELUNE_SERVEURS

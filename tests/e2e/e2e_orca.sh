@@ -215,7 +215,7 @@ touche Down Down
 entendre "Tu es Zoé et tu joues au niveau 2."
 apres_ecran
 touche Tab Tab Return
-entendre "Écris le nombre représenté."
+entendre "Écris le nombre représenté." 20
 attendre_boite 5
 fermer_boite
 # Said once the instruction, played as the game is prepared, is heard.
