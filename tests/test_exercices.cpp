@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -405,6 +408,12 @@ void TestExercices::graineDeLaFenetre()
     };
     Generateur nonSeme;
     const QList<int> graineFixe = suite(nonSeme);
+    // The windows work in a folder of their own, as a pupil's session does:
+    // never in the test's folder, which is the program's.
+    QTemporaryDir ici;
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(ici.path()));
+    const auto retour = qScopeGuard([&avant] { QDir::setCurrent(avant); });
     auto fenetre = std::make_unique<TForm1>();
     const QList<int> premiere = suite(fenetre->generateur);
     QThread::msleep(5);
