@@ -298,7 +298,9 @@ void TestEnfant::nomTapeSurLInvite()
     // the name typed replaces it.
     QTest::mouseClick(b->Edit2, Qt::LeftButton, {}, QPoint(40, 10));
     QTRY_COMPARE(b->Edit2->selectedText(), QString::fromUtf16(noms::invite));
-    if (const QString dossier = qEnvironmentVariable("TAVELUNE_ARTIFACTS"); !dossier.isEmpty())
+    // The screenshot among the artifacts, where the test command keeps them
+    // (a host folder Windows does not reach under Wine).
+    if (const QString dossier = qEnvironmentVariable("TAVELUNE_ARTIFACTS"); QFileInfo(dossier).isDir())
         QVERIFY(b->grab().save(dossier + QStringLiteral("/invite-choisie.png")));
     taper(b->Edit2, QStringLiteral("Zoé"));
     QCOMPARE(b->Edit2->text(), QStringLiteral("Zoé"));

@@ -154,7 +154,13 @@ void TestPartage::coupures()
     int vuAncien = 0, vuNouveau = 0, avecRestes = 0;
     for (int i = 0; i < coupures; ++i) {
         QProcess enfant;
-        enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
+        // Under Wine on a loaded machine, one start in many hundreds fails
+        // ("internal error"): tried again, it starts.
+        for (int essai = 0; essai < 3; ++essai) {
+            enfant.start(QStringLiteral(ENREGISTREUR), {QStringLiteral("boucle"), chemin, mode});
+            if (enfant.waitForStarted(10000))
+                break;
+        }
         QVERIFY2(enfant.waitForReadyRead(10000), qPrintable(enfant.errorString() + enfant.readAllStandardError()));
         // A random moment among the next saves (a few milliseconds each).
         QThread::usleep(QRandomGenerator::global()->bounded(20000));

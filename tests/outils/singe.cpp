@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,8 +73,14 @@ public:
     explicit FiltreDeClic(std::function<void()> avant) : avant_(std::move(avant)) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
+        // A click, or the keys that press a picture holding the focus.
         if (e->type() == QEvent::MouseButtonRelease)
             avant_();
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)
+                avant_();
+        }
         return false;
     }
 
@@ -124,7 +131,8 @@ int main(int argc, char *argv[])
     QStringList fautes;
     int enregistrements = 0;
     int lignes = lignesDeResultats(fenetre.dossiers.eleves);
-    // A game starts with the click on the start picture; the results lines
+    // A game starts with a click on the start picture, or a key that presses
+    // it while it holds the focus; the results lines
     // added since are that game's, and there must be at most one. The
     // filter sees the click before the window does.
     int partiesCommencees = 0;
