@@ -111,6 +111,7 @@ cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
 "$racine/tools/verifier-couches.sh"
+"$racine/tools/traductions.sh" --verifier
 
 # The X server of the random-input run (each end-to-end scenario starts one
 # of its own), no window manager; the sound server, PulseAudio with a null

@@ -58,7 +58,7 @@ void TForm1::verifier()
     // changes: the pupil is told and may answer again.
     const std::optional<int> reponse = partie.exercice->reponse(boulier, Edit1->text());
     if (!reponse) {
-        toolkit::boites().message(this, QStringLiteral("Tu n'as rien écrit"));
+        toolkit::boites().message(this, tr("Tu n'as rien écrit"));
         return;
     }
 

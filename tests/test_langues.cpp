@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language chosen at start, and the window in English: every text a
+// pupil or a teacher sees on each screen, in each box, menu and dialog and
+// in the class overview, and every name the accessibility tree gives a
+// screen reader, is English. A text shown without its translation leaves a
+// French word there and fails here.
+#include "rules/langue.h"
+#include "system/langue.h"
+#include "tests/outils_eleves.h"
+#include "window/bilan/fenetre.h"
+#include "window/dialogue_parametres.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableView>
+
+namespace {
+
+// A French word or sign no English text holds.
+bool francais(const QString &texte)
+{
+    static const QRegularExpression mots(
+        QStringLiteral("[éèêàâçùûôîœ«»]|\\b(le|la|les|des|du|une?|et|est|tu|ta|tes|joueur|niveaux?|boulier|parties?|"
+                       "bilan|fichier|enregistrer|jouer|quitter|continuer|commencer|valider|sortie|suite|inscrire|"
+                       "boules?|dizaines|rythme|voix|consignes?|erreurs?|aide|dossier|lent|chronom)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return mots.match(texte).hasMatch();
+}
+
+// The texts a widget shows and the names it gives a screen reader, for it
+// and every widget, action and accessible object under it. The results box
+// shows the results file itself, which stays French: its content is left
+// out, not its name.
+void textesDe(QWidget *racine, QStringList &textes)
+{
+    QList<QWidget *> widgets = racine->findChildren<QWidget *>();
+    widgets.prepend(racine);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(racine) && w != racine)
+            continue;
+        textes << w->windowTitle() << w->accessibleName() << w->toolTip();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            textes << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            textes << b->text();
+        for (QAction *a : w->actions())
+            textes << a->text() << a->toolTip();
+    }
+    QList<QAccessibleInterface *> aVoir{QAccessible::queryAccessibleInterface(racine)};
+    while (!aVoir.isEmpty()) {
+        QAccessibleInterface *i = aVoir.takeLast();
+        if (!i || i->state().invisible)
+            continue;
+        textes << i->text(QAccessible::Name) << i->text(QAccessible::Description);
+        for (int c = 0; c < i->childCount(); ++c)
+            aVoir << i->child(c);
+    }
+}
+
+QStringList enFrancais(const QStringList &textes)
+{
+    QStringList restes;
+    for (const QString &t : textes) {
+        if (francais(t) && !restes.contains(t))
+            restes << t;
+    }
+    return restes;
+}
+
+} // namespace
+
+class TestLangues : public QObject {
+    Q_OBJECT
+private slots:
+    void choixDeLaLangue_data();
+    void choixDeLaLangue();
+    void toutEnAnglais();
+};
+
+void TestLangues::choixDeLaLangue_data()
+{
+    QTest::addColumn<QString>("ecole");
+    QTest::addColumn<QStringList>("systeme");
+    QTest::addColumn<QString>("choisie");
+    const QStringList deux{QStringLiteral("fr"), QStringLiteral("en")};
+    QTest::addRow("système anglais") << QString() << QStringList{"en-GB", "en"} << "en";
+    QTest::addRow("système français") << QString() << QStringList{"fr-FR", "fr"} << "fr";
+    QTest::addRow("école d'abord") << "fr" << QStringList{"en-US", "en"} << "fr";
+    QTest::addRow("école en capitales") << " EN " << QStringList{"fr-FR"} << "en";
+    QTest::addRow("école inconnue : le système") << "klingon" << QStringList{"en-US"} << "en";
+    QTest::addRow("langue absente : la suivante") << QString() << QStringList{"de-DE", "de", "en"} << "en";
+    QTest::addRow("aucune connue : le français") << QString() << QStringList{"de-DE", "it"} << "fr";
+    QTest::addRow("rien") << QString() << QStringList{} << "fr";
+    QTest::addRow("forme de LANG") << "en_GB.UTF-8" << QStringList{} << "en";
+}
+
+void TestLangues::choixDeLaLangue()
+{
+    QFETCH(QString, ecole);
+    QFETCH(QStringList, systeme);
+    QFETCH(QString, choisie);
+    QCOMPARE(langue::choisirLangue(ecole, systeme, {QStringLiteral("fr"), QStringLiteral("en")}), choisie);
+}
+
+void TestLangues::toutEnAnglais()
+{
+    // The language the build holds, as the program finds it.
+    QVERIFY(langue::disponibles().contains(QStringLiteral("en")));
+    langue::installer(QStringLiteral("en"));
+    const auto retour = qScopeGuard([] { langue::installer(QString::fromUtf16(langue::francais)); });
+
+    Banc b([] {
+        ecrireFichier(QStringLiteral("Eleves/MIRVO/Ada"), "*_*\r\n1\r\nTes résultats :\r\nNiveau 1 : 4 points.\r\n");
+    });
+    QStringList textes;
+    textesDe(&b.f(), textes);
+    QVERIFY(choisir(b, QStringLiteral("Ada")));
+    textesDe(&b.f(), textes);
+    // A game: two misses, the answer shown, the end with the numbers missed.
+    QTest::mouseClick(b->BitBtn1, Qt::LeftButton);
+    commencer(b);
+    textesDe(&b.f(), textes);
+    for (int essai = 0; essai < 2; ++essai)
+        QTest::mouseClick(b->Image2, Qt::LeftButton);
+    textesDe(&b.f(), textes);
+    QTest::mouseClick(b->Button2, Qt::LeftButton);
+    textesDe(&b.f(), textes);
+    b.horloge->avancer(100);
+    textesDe(&b.f(), textes);
+    QVERIFY(b->Fini->isVisible());
+    textes << b.boites.messages << b.boites.erreurs << b.boites.questions;
+    QVERIFY(dialogue(b, [&textes](DialogueParametres *d) {
+        textesDe(d, textes);
+        for (int i = 0; i < d->choixRythme->count(); ++i)
+            textes << d->choixRythme->itemText(i);
+    }));
+    // Every menu's entries, the hidden ones too.
+    for (QAction *menu : b->MainMenu1->actions()) {
+        textes << menu->text();
+        if (menu->menu()) {
+            for (QAction *a : menu->menu()->actions())
+                textes << a->text();
+        }
+    }
+
+    bilan::FenetreBilan bilan(b.dossier() + QStringLiteral("/Eleves/MIRVO"));
+    bilan.show();
+    QVERIFY(QTest::qWaitFor([&] { return !bilan.enLecture(); }));
+    bilan.tableau->selectRow(0);
+    textesDe(&bilan, textes);
+    const QAbstractItemModel *modele = bilan.tableau->model();
+    for (int c = 0; c < modele->columnCount(); ++c)
+        textes << modele->headerData(c, Qt::Horizontal).toString() << modele->index(0, c).data().toString();
+
+    QVERIFY(textes.contains(QStringLiteral("Play")));
+    QVERIFY(textes.contains(QStringLiteral("Pace")));
+    QVERIFY2(textes.join(u'|').contains(QStringLiteral("That's all for this time.")), qPrintable(textes.join(u'|')));
+    const QStringList restes = enFrancais(textes);
+    QVERIFY2(restes.isEmpty(), qPrintable(restes.join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(TestLangues)
+#include "test_langues.moc"
