@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -47,6 +49,8 @@ void textesDe(QWidget *racine, QStringList &textes)
             textes << l->text();
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             textes << b->text();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            textes << e->text() << e->placeholderText();
         for (QAction *a : w->actions())
             textes << a->text() << a->toolTip();
     }
@@ -86,16 +90,17 @@ void TestLangues::choixDeLaLangue_data()
     QTest::addColumn<QString>("ecole");
     QTest::addColumn<QStringList>("systeme");
     QTest::addColumn<QString>("choisie");
-    const QStringList deux{QStringLiteral("fr"), QStringLiteral("en")};
-    QTest::addRow("système anglais") << QString() << QStringList{"en-GB", "en"} << "en";
-    QTest::addRow("système français") << QString() << QStringList{"fr-FR", "fr"} << "fr";
-    QTest::addRow("école d'abord") << "fr" << QStringList{"en-US", "en"} << "fr";
-    QTest::addRow("école en capitales") << " EN " << QStringList{"fr-FR"} << "en";
-    QTest::addRow("école inconnue : le système") << "klingon" << QStringList{"en-US"} << "en";
-    QTest::addRow("langue absente : la suivante") << QString() << QStringList{"de-DE", "de", "en"} << "en";
-    QTest::addRow("aucune connue : le français") << QString() << QStringList{"de-DE", "it"} << "fr";
-    QTest::addRow("rien") << QString() << QStringList{} << "fr";
-    QTest::addRow("forme de LANG") << "en_GB.UTF-8" << QStringList{} << "en";
+    QTest::addRow("système anglais") << QString() << QStringList{"en-GB", "en"} << QStringLiteral("en");
+    QTest::addRow("système français") << QString() << QStringList{"fr-FR", "fr"} << QStringLiteral("fr");
+    QTest::addRow("école d'abord") << QStringLiteral("fr") << QStringList{"en-US", "en"} << QStringLiteral("fr");
+    QTest::addRow("école en capitales") << QStringLiteral(" EN ") << QStringList{"fr-FR"} << QStringLiteral("en");
+    QTest::addRow("école inconnue : le système")
+        << QStringLiteral("klingon") << QStringList{"en-US"} << QStringLiteral("en");
+    QTest::addRow("langue absente : la suivante")
+        << QString() << QStringList{"de-DE", "de", "en"} << QStringLiteral("en");
+    QTest::addRow("aucune connue : le français") << QString() << QStringList{"de-DE", "it"} << QStringLiteral("fr");
+    QTest::addRow("rien") << QString() << QStringList{} << QStringLiteral("fr");
+    QTest::addRow("forme de LANG") << QStringLiteral("en_GB.UTF-8") << QStringList{} << QStringLiteral("en");
 }
 
 void TestLangues::choixDeLaLangue()

@@ -12,12 +12,13 @@ horloge_lente
 mkdir -p "$TRAVAIL/$DONNEES"
 
 # menu_clavier LETTER N: a menu opened by its Alt key, the same letter in
-# both languages (&Fichier, &File), then Down N times and Return.
+# both languages (&Fichier, &File), then its Nth entry: the keyboard opens
+# it on the first.
 menu_clavier() {
     touche "alt+$1"
     sleep 0.3
     local i
-    for ((i = 0; i < $2; i++)); do xdotool key Down; sleep 0.05; done
+    for ((i = 1; i < $2; i++)); do xdotool key Down; sleep 0.05; done
     xdotool key Return
     sleep 0.3
 }
