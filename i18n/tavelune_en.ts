@@ -418,13 +418,6 @@
         <source>Nom de fichier dans un ancien codage (pas en UTF-8)&#xa0;: l&apos;écran d&apos;accueil ne le montre pas.</source>
         <translation>File name in an old encoding (not UTF-8): the welcome screen does not show it.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln ligne(s) ignorée(s) : ce n&apos;est pas un résultat (ce ne sont pas des résultats).</source>
-        <translation>
-            <numerusform>%Ln line ignored: it is not a result.</numerusform>
-            <numerusform>%Ln lines ignored: they are not results.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Erreurs fréquentes&#xa0;: </source>
         <translation>Frequent mistakes: </translation>
@@ -774,6 +767,13 @@ Numbers most often missed: %3.</translation>
     <message>
         <source>Dernière partie : points</source>
         <translation>Last game: points</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ligne(s) qui ne sont pas des résultats ont été ignorée(s).</source>
+        <translation>
+            <numerusform>%Ln line that is not a result was ignored.</numerusform>
+            <numerusform>%Ln lines that are not results were ignored.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,13 +4,6 @@
 <context>
     <name>bilan</name>
     <message numerus="yes">
-        <source>%Ln ligne(s) ignorée(s) : ce n&apos;est pas un résultat (ce ne sont pas des résultats).</source>
-        <translation>
-            <numerusform>%Ln ligne ignorée&#xa0;: ce n&apos;est pas un résultat.</numerusform>
-            <numerusform>%Ln lignes ignorées&#xa0;: ce ne sont pas des résultats.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln point(s)</source>
         <translation>
             <numerusform>%Ln point</numerusform>
@@ -92,6 +85,13 @@
         <translation>
             <numerusform>← %Ln partie avant, non montrée ici</numerusform>
             <numerusform>← %Ln parties avant, non montrées ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ligne(s) qui ne sont pas des résultats ont été ignorée(s).</source>
+        <translation>
+            <numerusform>%Ln ligne qui n&apos;est pas un résultat a été ignorée.</numerusform>
+            <numerusform>%Ln lignes qui ne sont pas des résultats ont été ignorées.</numerusform>
         </translation>
     </message>
 </context>

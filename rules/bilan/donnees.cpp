@@ -194,9 +194,8 @@ QString Fiche::remarque() const
     if (!lisible())
         r << probleme;
     else if (lignesIgnorees > 0)
-        r << QCoreApplication::translate(
-            "bilan", "%Ln ligne(s) ignorée(s) : ce n'est pas un résultat (ce ne sont pas des résultats).", nullptr,
-            int(lignesIgnorees));
+        r << QCoreApplication::translate("bilan", "%Ln ligne(s) qui ne sont pas des résultats ont été ignorée(s).",
+                                         nullptr, int(lignesIgnorees));
     if (!memeNomQue.isEmpty())
         r << QCoreApplication::translate("bilan", "Même nom que « %1 » : deux élèves dont les noms ne diffèrent que par "
                                                   "les majuscules.")
