@@ -1079,7 +1079,7 @@ See “tavelune --help”.
     </message>
     <message>
         <source>Qui joue ?</source>
-        <translation>Who&apos;s playing?</translation>
+        <translation>Who plays?</translation>
     </message>
 </context>
 <context>
