@@ -56,7 +56,7 @@ partie() {
     boite_attendue "$fin" 20 "$langue-fin"
     attendre 5 ecran_de_fin_visible || echec "pas d'écran de fin"
     capture "$ART/$SCENARIO-$langue-ecran-fin.png"
-    # The end screen's buttons, read as a pupil reads them.
+    # The end screen's words, the numbers missed first.
     local lu
     lu=$(ocr_fenetre "$WIN" "$langue")
     contient "$lu" "$quitter" || echec "« $quitter » absent de l'écran de fin : $lu"
@@ -79,8 +79,8 @@ partie() {
 
 export LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8
 INSCRIRE=Ana partie fra " Morvane. Tu es Ana et tu joues au niveau 1." "Place correctement les boules du boulier" \
-    "C'est fini pour cette fois." "Quitter" "Bilan de la classe"
-for mot in "1 élève" "Dernière partie" "niveau 1 : 1 point"; do
+    "C'est fini pour cette fois." "trompé sur" "Bilan de la classe"
+for mot in "1 élève" "Dernière partie" "1 partie, 0 réussie"; do
     contient "$BILAN_LU" "$mot" || echec "« $mot » absent du bilan en français : $BILAN_LU"
 done
 cp "$TRAVAIL/$DONNEES/Param/Ana.param" "$TRAVAIL/param-fr"
@@ -88,8 +88,8 @@ lignes_fr=$(wc -l <"$TRAVAIL/$DONNEES/Param/Ana.journal")
 
 export LANG=en_GB.UTF-8 LANGUAGE=en LC_ALL=en_GB.UTF-8
 INSCRIRE=Bob partie eng " Morvane. You are Ana and you play at level 1." "Set the beads of the abacus to the number" \
-    "That's all for this time." "Quit" "Class overview"
-for mot in "2 pupils" "Last game" "level 1: 1 point" "Save as PDF"; do
+    "That's all for this time." "mistake on" "Class overview"
+for mot in "2 pupils" "Last game" "2 games, 0 passed" "Save as PDF"; do
     contient "$BILAN_LU" "$mot" || echec "« $mot » absent du bilan en anglais : $BILAN_LU"
 done
 for mot in "élève" "Dernière" "Enregistrer" "niveau"; do
