@@ -168,9 +168,10 @@ Commande analyserCommande(const QStringList &arguments)
     if (analyseur.isSet(QStringLiteral("inscrire"))) {
         const QStringList listes = analyseur.values(QStringLiteral("inscrire"));
         if (commande.action == Commande::Action::Bilan)
-            return erreur(QStringLiteral("Une seule chose à la fois : --bilan ou --inscrire."));
+            return erreur(
+                QCoreApplication::translate("commande", "Une seule chose à la fois : --bilan ou --inscrire."));
         if (listes.size() > 1)
-            return erreur(QStringLiteral("Une seule liste à la fois après --inscrire."));
+            return erreur(QCoreApplication::translate("commande", "Une seule liste à la fois après --inscrire."));
         commande.action = Commande::Action::Inscrire;
         commande.fichier = listes.first();
     }
@@ -249,9 +250,10 @@ int inscrireSansFenetre(const QString &liste, const QString &dossierChoisi)
         return 1;
     }
     if (!lecture.colonnesSures()) {
-        ecrire(stderr, QStringLiteral("La colonne des noms n'est pas reconnue dans «\u00A0%1\u00A0» (en-têtes\u00A0: "
-                                      "%2). Nommez-la «\u00A0Nom\u00A0» et celle des prénoms «\u00A0Prénom\u00A0», ou "
-                                      "inscrivez la classe depuis le menu Fichier, qui demande les colonnes.\n")
+        ecrire(stderr, QCoreApplication::translate("commande", "La colonne des noms n'est pas reconnue dans « %1 » "
+                                                               "(en-têtes : %2). Nommez-la « Nom » et celle des "
+                                                               "prénoms « Prénom », ou inscrivez la classe depuis "
+                                                               "le menu Fichier, qui demande les colonnes.\n")
                            .arg(QDir::toNativeSeparators(liste), lecture.entetes.join(QStringLiteral(", "))));
         return 1;
     }
@@ -260,7 +262,7 @@ int inscrireSansFenetre(const QString &liste, const QString &dossierChoisi)
         listeClasse::noms(lecture, lecture.colonneNom, lecture.colonnePrenom), noms::listerInscrits(dossiers.eleves));
     const inscription::Compte compte = inscription::inscrireListe(dossiers, prevus);
     ecrire(stdout,
-           QStringLiteral("Dossier de la classe\u00A0: %1\n%2\n")
+           QCoreApplication::translate("commande", "Dossier de la classe : %1\n%2\n")
                .arg(QDir::toNativeSeparators(QDir(dossiers.eleves).absolutePath()), inscription::rapport(compte)));
     return compte.echecs.isEmpty() ? 0 : 1;
 }

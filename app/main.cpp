@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     }
     case tavelune::Commande::Action::Inscrire: {
         QCoreApplication application(argc, argv);
+        tavelune::installerLaLangue();
         return tavelune::inscrireSansFenetre(commande.fichier, commande.dossier);
     }
     case tavelune::Commande::Action::Fenetre: break;

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>DialogueClasse</name>
+    <message>
+        <source>Inscrire une classe</source>
+        <translation>Register a class</translation>
+    </message>
+    <message>
+        <source>Liste lue&#xa0;: %1</source>
+        <translation>List read: %1</translation>
+    </message>
+    <message>
+        <source>(aucune)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Colonne des &amp;noms :</source>
+        <translation>Column of the last &amp;names:</translation>
+    </message>
+    <message>
+        <source>Colonne des &amp;prénoms :</source>
+        <translation>Column of the &amp;first names:</translation>
+    </message>
+    <message>
+        <source>Les colonnes n&apos;ont pas été reconnues : choisissez celle des noms et celle des prénoms.</source>
+        <translation>The columns were not recognised: choose the one of the last names and the one of the first names.</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Ce qui sera fait</source>
+        <translation>What will be done</translation>
+    </message>
+    <message>
+        <source>Élèves de la liste</source>
+        <translation>Pupils of the list</translation>
+    </message>
+    <message>
+        <source>Inscrire</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>sera inscrit</source>
+        <translation>will be registered</translation>
+    </message>
+    <message>
+        <source>déjà inscrit, gardé tel quel</source>
+        <translation>already registered, kept as is</translation>
+    </message>
+    <message>
+        <source>refusé&#xa0;: %1</source>
+        <translation>refused: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) à inscrire</source>
+        <translation>
+            <numerusform>%Ln pupil to register</numerusform>
+            <numerusform>%Ln pupils to register</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) déjà inscrit(s)</source>
+        <translation>
+            <numerusform>%Ln pupil already registered</numerusform>
+            <numerusform>%Ln pupils already registered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) refusé(s)</source>
+        <translation>
+            <numerusform>%Ln pupil refused</numerusform>
+            <numerusform>%Ln pupils refused</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aucun nom dans cette liste.</source>
+        <translation>No name in this list.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Inscrire %Ln élève(s)</source>
+        <translation>
+            <numerusform>Register %Ln pupil</numerusform>
+            <numerusform>Register %Ln pupils</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DialogueParametres</name>
     <message>
         <source>Paramètres individuels de %1</source>
@@ -355,6 +446,26 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Une partie est en cours : inscrivez la classe entre deux parties.</source>
+        <translation>A game is under way: register the class between two games.</translation>
+    </message>
+    <message>
+        <source>Inscrire une classe</source>
+        <translation>Register a class</translation>
+    </message>
+    <message>
+        <source>Listes de classe (*.csv *.txt);;Tous les fichiers (*)</source>
+        <translation>Class lists (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Dossier de la classe&#xa0;: %1</source>
+        <translation>Class folder: %1</translation>
+    </message>
+    <message>
+        <source>Inscrire une classe…</source>
+        <translation>Register a class…</translation>
+    </message>
 </context>
 <context>
     <name>bilan</name>
@@ -507,33 +618,11 @@ Numbers most often missed: %3.</translation>
         <source>Aucun élève ne semble avoir besoin d&apos;aide.</source>
         <translation>No pupil seems to need help.</translation>
     </message>
-    <message>
-        <source>%1 (niveau %2, %3&#xa0;: %4)</source>
-        <translation>%1 (level %2, %3: %4)</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln partie(s)</source>
         <translation>
             <numerusform>%Ln game</numerusform>
             <numerusform>%Ln games</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source> et </source>
-        <translation> and </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln autre(s)</source>
-        <translation>
-            <numerusform>%Ln other</numerusform>
-            <numerusform>%Ln others</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A (ont) peut-être besoin d&apos;aide&#xa0;: %1.</source>
-        <translation>
-            <numerusform>May need help: %1.</numerusform>
-            <numerusform>May need help: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -584,10 +673,6 @@ Numbers most often missed: %3.</translation>
         <translation>Page %1 / %2</translation>
     </message>
     <message>
-        <source>Bilan de la classe — %1 — %2</source>
-        <translation>Class overview — %1 — %2</translation>
-    </message>
-    <message>
         <source>Bilan de la classe</source>
         <translation>Class overview</translation>
     </message>
@@ -613,10 +698,6 @@ Numbers most often missed: %3.</translation>
     <message>
         <source>• %1 (niveau %2, %3)&#xa0;: %4</source>
         <translation>• %1 (level %2, %3): %4</translation>
-    </message>
-    <message>
-        <source>Fiche de %1 — %2</source>
-        <translation>%1’s page — %2</translation>
     </message>
     <message>
         <source>Fiche établie le %1</source>
@@ -775,6 +856,36 @@ Numbers most often missed: %3.</translation>
             <numerusform>%Ln lines that are not results were ignored.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>• %1 (niveau %2, %3&#xa0;: %4)</source>
+        <translation>• %1 (level %2, %3: %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %Ln autre(s).</source>
+        <translation>
+            <numerusform>and %Ln other.</numerusform>
+            <numerusform>and %Ln others.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fiche d&apos;%1</source>
+        <translation>%1’s page</translation>
+    </message>
+    <message>
+        <source>Bilan de la classe — %1</source>
+        <translation>Class overview — %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erreurs fréquentes (%Ln dernière(s) partie(s))</source>
+        <translation>
+            <numerusform>Frequent mistakes (last game)</numerusform>
+            <numerusform>Frequent mistakes (last %Ln games)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombres les plus manqués&#xa0;: %1.</source>
+        <translation>Numbers missed most: %1.</translation>
+    </message>
 </context>
 <context>
     <name>bilan::FenetreBilan</name>
@@ -849,10 +960,6 @@ Numbers most often missed: %3.</translation>
     <message>
         <source>Enregistrer la fiche de l&apos;élève en PDF</source>
         <translation>Save the pupil&apos;s page as PDF</translation>
-    </message>
-    <message>
-        <source>Fiche de %1.pdf</source>
-        <translation>%1’s page.pdf</translation>
     </message>
 </context>
 <context>
@@ -944,36 +1051,6 @@ Numbers most often missed: %3.</translation>
         <translation>A pupil&apos;s page is written to a .pdf file, not to “%1”.</translation>
     </message>
     <message>
-        <source>Utilisation : tavelune [options]
-Tavelune apprend à lire et à placer les nombres sur un boulier chinois.
-Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont
-dans le dossier Eleves/MIRVO du dossier où il est lancé, ou dans celui
-que fixe l&apos;établissement (/etc/xdg/Tavelune/tavelune.conf).
-
-Options :
-</source>
-        <translation>Usage: tavelune [options]
-Tavelune teaches how to read and set numbers on a Chinese abacus.
-With no option, the program opens its window. The pupils&apos; files are
-in the folder Eleves/MIRVO of the folder it starts in, or in the one
-the school sets (/etc/xdg/Tavelune/tavelune.conf).
-
-Options:
-</translation>
-    </message>
-    <message>
-        <source>Aucun dossier d&apos;élèves ici&#xa0;: «&#xa0;%1&#xa0;» n&apos;existe pas. Lancez la commande dans le dossier d&apos;où Tavelune est lancé.
-</source>
-        <translation>No pupils&apos; folder here: “%1” does not exist. Run the command in the folder Tavelune starts from.
-</translation>
-    </message>
-    <message>
-        <source>Fiche de %1 écrite dans «&#xa0;%2&#xa0;».
-</source>
-        <translation>%1’s page written to “%2”.
-</translation>
-    </message>
-    <message>
         <source>Aucun élève nommé «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;».
 </source>
         <translation>No pupil named “%1” in “%2”.
@@ -998,6 +1075,70 @@ Voir « tavelune --help ».
 </source>
         <translation>
 See “tavelune --help”.
+</translation>
+    </message>
+    <message>
+        <source>Inscrit les élèves de la liste de classe LISTE (un nom par ligne, ou un tableau CSV dont la ligne d&apos;en-tête nomme les colonnes Nom et Prénom), sans ouvrir de fenêtre, puis dit ce qui a été fait. Un élève déjà inscrit est gardé tel quel.</source>
+        <translation>Registers the pupils of the class list LISTE (one name a line, or a CSV table whose header line names the columns Nom and Prénom), without opening a window, then says what was done. A pupil already registered is kept as is.</translation>
+    </message>
+    <message>
+        <source>Il manque le nom de la liste de classe après --inscrire.</source>
+        <translation>The name of the class list is missing after --inscrire.</translation>
+    </message>
+    <message>
+        <source>Une seule chose à la fois : --bilan ou --inscrire.</source>
+        <translation>One thing at a time: --bilan or --inscrire.</translation>
+    </message>
+    <message>
+        <source>Une seule liste à la fois après --inscrire.</source>
+        <translation>One list at a time after --inscrire.</translation>
+    </message>
+    <message>
+        <source>Utilisation : tavelune [options]
+Tavelune apprend à lire et à placer les nombres sur un boulier chinois.
+Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont
+dans le dossier donné par --dossier, sinon dans celui que fixe
+l&apos;établissement (/etc/xdg/Tavelune/tavelune.conf), sinon dans Eleves/MIRVO
+sous TAVELUNE_DOSSIER, sinon sous ~/Tavelune quand il y en a un et que le
+dossier courant n&apos;en a pas, sinon sous le dossier courant.
+
+Options :
+</source>
+        <translation>Usage: tavelune [options]
+Tavelune teaches how to read and set numbers on a Chinese abacus.
+With no option, the program opens its window. The pupils&apos; files are
+in the folder given by --dossier, else in the one the school sets
+(/etc/xdg/Tavelune/tavelune.conf), else in Eleves/MIRVO under
+TAVELUNE_DOSSIER, else under ~/Tavelune when there is one and the
+current folder has none, else under the current folder.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>La colonne des noms n&apos;est pas reconnue dans «&#xa0;%1&#xa0;» (en-têtes&#xa0;: %2). Nommez-la «&#xa0;Nom&#xa0;» et celle des prénoms «&#xa0;Prénom&#xa0;», ou inscrivez la classe depuis le menu Fichier, qui demande les colonnes.
+</source>
+        <translation>The column of the last names is not recognised in “%1” (headers: %2). Name it “Nom” and the one of the first names “Prénom”, or register the class from the File menu, which asks for the columns.
+</translation>
+    </message>
+    <message>
+        <source>Dossier de la classe&#xa0;: %1
+%2
+</source>
+        <translation>Class folder: %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>Aucun dossier d&apos;élèves ici&#xa0;: «&#xa0;%1&#xa0;» n&apos;existe pas. Indiquez le dossier de la classe avec --dossier.
+</source>
+        <translation>No pupils&apos; folder here: “%1” does not exist. Give the class folder with --dossier.
+</translation>
+    </message>
+    <message>
+        <source>%1 écrite dans «&#xa0;%2&#xa0;».
+</source>
+        <translation>%1 written to “%2”.
 </translation>
     </message>
 </context>
@@ -1049,6 +1190,96 @@ See “tavelune --help”.
     <message>
         <source>Le fichier « %1 » a été écrit, mais le disque signale une erreur : il pourrait ne pas être gardé. Vérifiez la clé USB ou le disque.</source>
         <translation>The file “%1” was written, but the disk reports an error: it may not be kept. Check the USB key or the disk.</translation>
+    </message>
+</context>
+<context>
+    <name>inscription</name>
+    <message>
+        <source>La liste «&#xa0;%1&#xa0;» n&apos;existe pas.</source>
+        <translation>The list “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est trop gros pour une liste de classe.</source>
+        <translation>“%1” is too big for a class list.</translation>
+    </message>
+    <message>
+        <source>La liste «&#xa0;%1&#xa0;» ne peut pas être lue.</source>
+        <translation>The list “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Aucun élève inscrit.</source>
+        <translation>No pupil registered.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) inscrit(s).</source>
+        <translation>
+            <numerusform>%Ln pupil registered.</numerusform>
+            <numerusform>%Ln pupils registered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) déjà inscrit(s), gardé(s) tel(s) quel(s).</source>
+        <translation>
+            <numerusform>%Ln pupil already registered, kept as is.</numerusform>
+            <numerusform>%Ln pupils already registered, kept as they are.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  %1&#xa0;: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) non inscrit(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%Ln pupil not registered:</numerusform>
+            <numerusform>%Ln pupils not registered:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) n&apos;a (n&apos;ont) pas pu être inscrit(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%Ln pupil could not be registered:</numerusform>
+            <numerusform>%Ln pupils could not be registered:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>listeClasse</name>
+    <message>
+        <source>un caractère qu&apos;une clé USB ne peut pas garder (? &quot; * &lt; &gt; | :, un point à la fin ou un nom réservé comme CON, NUL, COM1)</source>
+        <translation>a character a USB key cannot keep (? &quot; * &lt; &gt; | :, a dot at the end or a reserved name such as CON, NUL, COM1)</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>un caractère qu&apos;un nom de fichier ne peut pas contenir (/ ou \)</source>
+        <translation>a character a file name cannot hold (/ or \)</translation>
+    </message>
+    <message>
+        <source>un caractère invisible</source>
+        <translation>an invisible character</translation>
+    </message>
+    <message>
+        <source>nom réservé par le programme</source>
+        <translation>name kept for the program</translation>
+    </message>
+    <message>
+        <source>nom refusé</source>
+        <translation>name refused</translation>
+    </message>
+    <message>
+        <source>Colonne %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>deux fois dans la liste</source>
+        <translation>twice in the list</translation>
+    </message>
+    <message>
+        <source>le même nom qu&apos;«&#xa0;%1&#xa0;», en d&apos;autres lettres majuscules ou minuscules</source>
+        <translation>the same name as “%1”, in other capital or small letters</translation>
     </message>
 </context>
 <context>

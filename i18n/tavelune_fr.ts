@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
 <context>
+    <name>DialogueClasse</name>
+    <message numerus="yes">
+        <source>%Ln élève(s) à inscrire</source>
+        <translation>
+            <numerusform>%Ln élève à inscrire</numerusform>
+            <numerusform>%Ln élèves à inscrire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) déjà inscrit(s)</source>
+        <translation>
+            <numerusform>%Ln élève déjà inscrit</numerusform>
+            <numerusform>%Ln élèves déjà inscrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) refusé(s)</source>
+        <translation>
+            <numerusform>%Ln élève refusé</numerusform>
+            <numerusform>%Ln élèves refusés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inscrire %Ln élève(s)</source>
+        <translation>
+            <numerusform>Inscrire %Ln élève</numerusform>
+            <numerusform>Inscrire %Ln élèves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>bilan</name>
     <message numerus="yes">
         <source>%Ln point(s)</source>
@@ -46,20 +77,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln autre(s)</source>
-        <translation>
-            <numerusform>%Ln autre</numerusform>
-            <numerusform>%Ln autres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A (ont) peut-être besoin d&apos;aide&#xa0;: %1.</source>
-        <translation>
-            <numerusform>A peut-être besoin d&apos;aide&#xa0;: %1.</numerusform>
-            <numerusform>Ont peut-être besoin d&apos;aide&#xa0;: %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln réussie(s)</source>
         <translation>
             <numerusform>%Ln réussie</numerusform>
@@ -94,6 +111,20 @@
             <numerusform>%Ln lignes qui ne sont pas des résultats ont été ignorées.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>et %Ln autre(s).</source>
+        <translation>
+            <numerusform>et %Ln autre.</numerusform>
+            <numerusform>et %Ln autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Erreurs fréquentes (%Ln dernière(s) partie(s))</source>
+        <translation>
+            <numerusform>Erreurs fréquentes (dernière partie)</numerusform>
+            <numerusform>Erreurs fréquentes (%Ln dernières parties)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commande</name>
@@ -102,6 +133,37 @@
         <translation>
             <numerusform>%Ln élève</numerusform>
             <numerusform>%Ln élèves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>inscription</name>
+    <message numerus="yes">
+        <source>%Ln élève(s) inscrit(s).</source>
+        <translation>
+            <numerusform>%Ln élève inscrit.</numerusform>
+            <numerusform>%Ln élèves inscrits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) déjà inscrit(s), gardé(s) tel(s) quel(s).</source>
+        <translation>
+            <numerusform>%Ln élève déjà inscrit, gardé tel quel.</numerusform>
+            <numerusform>%Ln élèves déjà inscrits, gardés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) non inscrit(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%Ln élève non inscrit&#xa0;:</numerusform>
+            <numerusform>%Ln élèves non inscrits&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln élève(s) n&apos;a (n&apos;ont) pas pu être inscrit(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%Ln élève n&apos;a pas pu être inscrit&#xa0;:</numerusform>
+            <numerusform>%Ln élèves n&apos;ont pas pu être inscrits&#xa0;:</numerusform>
         </translation>
     </message>
 </context>

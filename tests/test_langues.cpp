@@ -5,13 +5,17 @@
 // screen reader, is English. A text shown without its translation leaves a
 // French word there and fails here.
 #include "rules/langue.h"
+#include "rules/players/listeclasse.h"
+#include "system/inscription.h"
 #include "system/langue.h"
 #include "tests/outils_eleves.h"
 #include "window/bilan/fenetre.h"
+#include "window/dialogue_classe.h"
 #include "window/dialogue_parametres.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -152,6 +157,30 @@ void TestLangues::toutEnAnglais()
         }
     }
 
+    // A class list: a table whose header says nothing, a pupil there
+    // already, a name twice, a name refused; then the report of each kind.
+    const listeClasse::Lecture lecture = listeClasse::lire(QStringLiteral("ROY;Tom\nADA;\nROY;Tom\nCON;\n"));
+    DialogueClasse classe(&b.f(), b.dossier() + QStringLiteral("/ce1.csv"), lecture, {QStringLiteral("Ada")});
+    classe.show();
+    for (QComboBox *colonne : {classe.colonneNom, classe.colonnePrenom}) {
+        for (int i = 0; i < colonne->count(); ++i)
+            textes << colonne->itemText(i);
+    }
+    textesDe(&classe, textes);
+    classe.colonneNom->setCurrentIndex(1);
+    classe.colonnePrenom->setCurrentIndex(2);
+    textesDe(&classe, textes);
+    for (int i = 0; i < classe.liste->topLevelItemCount(); ++i)
+        textes << classe.liste->topLevelItem(i)->text(1);
+    QCOMPARE(classe.liste->topLevelItemCount(), 4);
+    classe.hide();
+    inscription::Compte compte;
+    compte.inscrits = QStringList{QStringLiteral("Tom Roy"), QStringLiteral("Zoe")};
+    compte.dejaLa = QStringList{QStringLiteral("Ada")};
+    compte.refuses = {classe.prevus().constLast()};
+    compte.echecs = {{QStringLiteral("Max"), QStringLiteral("Disk full.")}};
+    textes << inscription::rapport(compte) << inscription::rapport({});
+
     bilan::FenetreBilan bilan(b.dossier() + QStringLiteral("/Eleves/MIRVO"));
     bilan.show();
     QVERIFY(QTest::qWaitFor([&] { return !bilan.enLecture(); }));
@@ -163,6 +192,13 @@ void TestLangues::toutEnAnglais()
 
     QVERIFY(textes.contains(QStringLiteral("Play")));
     QVERIFY(textes.contains(QStringLiteral("Pace")));
+    QVERIFY(textes.contains(QStringLiteral("Register 1 pupil")));
+    QVERIFY2(
+        textes.contains(QStringLiteral("2 pupils registered.\n1 pupil already registered, kept as is.\n"
+                                       "1 pupil not registered:\n  Con: a character a USB key cannot keep (? \" * < "
+                                       "> | :, a dot at the end or a reserved name such as CON, NUL, COM1)\n"
+                                       "1 pupil could not be registered:\n  Max: Disk full.")),
+        qPrintable(textes.join(u'|')));
     QVERIFY2(textes.join(u'|').contains(QStringLiteral("That's all for this time.")), qPrintable(textes.join(u'|')));
     const QStringList restes = enFrancais(textes);
     QVERIFY2(restes.isEmpty(), qPrintable(restes.join(QStringLiteral(" | "))));

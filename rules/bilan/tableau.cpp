@@ -185,8 +185,8 @@ QString texteAide(const Bilan &bilan, qsizetype nomsMax)
                          QCoreApplication::translate("bilan", "%Ln partie(s)", nullptr, f.partiesJouees()),
                          f.besoinDAide());
     }
-    const QString titre = QCoreApplication::translate("bilan", "A (ont) peut-être besoin d'aide :", nullptr,
-                                                      int(bilan.aAider.size()));
+    const QString titre =
+        QCoreApplication::translate("bilan", "A (ont) peut-être besoin d'aide :", nullptr, int(bilan.aAider.size()));
     const qsizetype autres = bilan.aAider.size() - noms.size();
     if (noms.isEmpty())
         return titre + QLatin1Char(' ') + QCoreApplication::translate("bilan", "%Ln élève(s)", nullptr, int(autres))

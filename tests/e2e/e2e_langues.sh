@@ -73,7 +73,7 @@ partie() {
     xdotool key Escape
     sleep 0.5
     focus
-    menu_clavier f 4
+    menu_clavier f 5
     attendre_fin_programme
 }
 

@@ -484,13 +484,12 @@ private:
         // What to work on at home: the errors of the last games and the
         // numbers missed most, from the answer journal.
         if (const ErreursEleve *e = erreurs_.de(fiche_.nom); e && !e->erreurs.isEmpty()) {
-            texte(grasse_, QStringLiteral("Erreurs fréquentes (%1)")
-                               .arg(e->parties == 1 ? QStringLiteral("dernière partie")
-                                                    : QStringLiteral("%1 dernières parties").arg(e->parties)));
+            texte(grasse_, QCoreApplication::translate("bilan", "Erreurs fréquentes (%Ln dernière(s) partie(s))",
+                                                       nullptr, e->parties));
             for (const Compte &c : e->erreurs.mid(0, erreursParEleve))
                 texte(normale_, QStringLiteral("• %1 (%2)").arg(erreurAffichee(c.quoi)).arg(c.fois), ligne_);
             if (!e->manques.isEmpty())
-                texte(normale_, QStringLiteral("Nombres les plus manqués\u00A0: %1.")
+                texte(normale_, QCoreApplication::translate("bilan", "Nombres les plus manqués : %1.")
                                     .arg(texteDesComptes(e->manques, lignesDeLaClasse)));
             y_ += ligne_ * 0.5;
         }

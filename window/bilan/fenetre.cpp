@@ -197,7 +197,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     auto *classe = new QHBoxLayout(haut);
     classe->setContentsMargins(0, 0, 0, 0);
     auto *niveaux = new QVBoxLayout;
-    auto *legende = new QLabel(QStringLiteral("Élèves à chaque niveau :"), haut);
+    auto *legende = new QLabel(tr("Élèves à chaque niveau :"), haut);
     niveaux->addWidget(legende);
     repartition = new GraphiqueRepartition(haut);
     niveaux->addWidget(repartition, 1);
@@ -494,8 +494,9 @@ void FenetreBilan::enregistrerFiche()
         return;
     // A copy: the folder may be read again while the dialog is open.
     const Fiche fiche = *courante;
-    const QString chemin = cheminAEcrire(tr("Enregistrer la fiche de l'élève en PDF"), ficheDe(fiche.nom) + QStringLiteral(".pdf"),
-                                         filtrePdf(), QStringLiteral(".pdf"));
+    const QString chemin =
+        cheminAEcrire(tr("Enregistrer la fiche de l'élève en PDF"), ficheDe(fiche.nom) + QStringLiteral(".pdf"),
+                      filtrePdf(), QStringLiteral(".pdf"));
     if (chemin.isEmpty())
         return;
     etatExport->clear();
