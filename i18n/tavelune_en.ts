@@ -886,6 +886,10 @@ Numbers most often missed: %3.</translation>
         <source>Nombres les plus manqués&#xa0;: %1.</source>
         <translation>Numbers missed most: %1.</translation>
     </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>bilan::FenetreBilan</name>

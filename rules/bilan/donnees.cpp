@@ -13,15 +13,16 @@ namespace bilan {
 
 namespace {
 
-// A damaged line quoted in a French sentence: a file of several megabytes
-// must not make a row of as many.
+// A damaged line quoted in a sentence: a file of several megabytes must not
+// make a row of as many.
 QString extrait(const QString &texte)
 {
     constexpr qsizetype longueurMax = 40;
     return texte.size() <= longueurMax ? texte : texte.left(longueurMax) + QStringLiteral("…");
 }
 
-QString cite(const QString &texte) { return QStringLiteral("«\u00A0%1\u00A0»").arg(extrait(texte)); }
+// The quotation marks of the language shown.
+QString cite(const QString &texte) { return QCoreApplication::translate("bilan", "« %1 »").arg(extrait(texte)); }
 
 // A whole number with a sign or not, whatever its size.
 bool queDesChiffres(const QString &texte)
