@@ -1098,28 +1098,6 @@ See “tavelune --help”.
         <translation>One list at a time after --inscrire.</translation>
     </message>
     <message>
-        <source>Utilisation : tavelune [options]
-Tavelune apprend à lire et à placer les nombres sur un boulier chinois.
-Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont
-dans le dossier donné par --dossier, sinon dans celui que fixe
-l&apos;établissement (/etc/xdg/Tavelune/tavelune.conf), sinon dans Eleves/MIRVO
-sous TAVELUNE_DOSSIER, sinon sous ~/Tavelune quand il y en a un et que le
-dossier courant n&apos;en a pas, sinon sous le dossier courant.
-
-Options :
-</source>
-        <translation>Usage: tavelune [options]
-Tavelune teaches how to read and set numbers on a Chinese abacus.
-With no option, the program opens its window. The pupils&apos; files are
-in the folder given by --dossier, else in the one the school sets
-(/etc/xdg/Tavelune/tavelune.conf), else in Eleves/MIRVO under
-TAVELUNE_DOSSIER, else under ~/Tavelune when there is one and the
-current folder has none, else under the current folder.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>La colonne des noms n&apos;est pas reconnue dans «&#xa0;%1&#xa0;» (en-têtes&#xa0;: %2). Nommez-la «&#xa0;Nom&#xa0;» et celle des prénoms «&#xa0;Prénom&#xa0;», ou inscrivez la classe depuis le menu Fichier, qui demande les colonnes.
 </source>
         <translation>The column of the last names is not recognised in “%1” (headers: %2). Name it “Nom” and the one of the first names “Prénom”, or register the class from the File menu, which asks for the columns.
@@ -1144,6 +1122,22 @@ Options:
 </source>
         <translation>%1 written to “%2”.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : tavelune [options]</source>
+        <translation>Usage: tavelune [options]</translation>
+    </message>
+    <message>
+        <source>Tavelune apprend à lire et à placer les nombres sur un boulier chinois.</source>
+        <translation>Tavelune teaches how to read and set numbers on a Chinese abacus.</translation>
+    </message>
+    <message>
+        <source>Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont dans le dossier donné par --dossier, sinon dans celui que fixe l&apos;établissement (%1), sinon dans Eleves/MIRVO sous TAVELUNE_DOSSIER, sinon sous %2 quand il y en a un et que le dossier courant n&apos;en a pas, ou quand le dossier courant est celui du programme, sinon sous le dossier courant.</source>
+        <translation>With no option, the program opens its window. The pupils&apos; files are in the folder given by --dossier, else in the one the school sets (%1), else in Eleves/MIRVO under TAVELUNE_DOSSIER, else under %2 when there is one and the current folder has none, or when the current folder is the program&apos;s, else under the current folder.</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Options:</translation>
     </message>
 </context>
 <context>

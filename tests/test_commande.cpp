@@ -263,9 +263,12 @@ void TestCommande::enAnglais()
     QTemporaryDir tmp;
     Resultat r = lancer(tmp.path(), {QStringLiteral("--help")}, {}, {}, QStringLiteral("en_GB"));
     QCOMPARE(r.code, 0);
-    for (const char *attendu : {"Usage: tavelune [options]", "--inscrire LISTE",
-                                "Registers the pupils of the class list", "in Eleves/MIRVO under\nTAVELUNE_DOSSIER"})
-        QVERIFY2(r.sortie.contains(QString::fromUtf8(attendu)), qPrintable(r.sortie));
+    // The words as wrapped for the terminal, read on one line.
+    const QString aide = r.sortie.simplified();
+    for (const char *attendu :
+         {"Usage: tavelune [options]", "--inscrire LISTE", "Registers the pupils of the class list",
+          "else in Eleves/MIRVO under TAVELUNE_DOSSIER", "Options: -h, --help"})
+        QVERIFY2(aide.contains(QString::fromUtf8(attendu)), qPrintable(r.sortie));
     QVERIFY2(!r.sortie.contains(QStringLiteral("élève")), qPrintable(r.sortie));
     ecrireFichier(tmp.filePath(QStringLiteral("ce1.txt")), "Tom\nLou\nTom\n");
     r = lancer(tmp.path(), {QStringLiteral("--inscrire"), QStringLiteral("ce1.txt")}, {}, {}, QStringLiteral("en_GB"));
