@@ -291,10 +291,6 @@
         <translation>, touches the beam</translation>
     </message>
     <message>
-        <source>Tu t&apos;es trompé sur : %1.</source>
-        <translation>You made a mistake on: %1.</translation>
-    </message>
-    <message>
         <source>Tu n&apos;as rien écrit</source>
         <translation>You didn&apos;t write anything</translation>
     </message>
@@ -465,6 +461,10 @@
     <message>
         <source>Inscrire une classe…</source>
         <translation>Register a class…</translation>
+    </message>
+    <message>
+        <source>Bravo !</source>
+        <translation>Well done!</translation>
     </message>
 </context>
 <context>
@@ -890,6 +890,10 @@ Numbers most often missed: %3.</translation>
         <source>«&#xa0;%1&#xa0;»</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>Même nom que «&#xa0;%1&#xa0;»&#xa0;: deux élèves dont les noms ne diffèrent que par les majuscules.</source>
+        <translation>Same name as “%1”: two pupils whose names differ only in capital letters.</translation>
+    </message>
 </context>
 <context>
     <name>bilan::FenetreBilan</name>
@@ -1242,6 +1246,25 @@ See “tavelune --help”.
     </message>
 </context>
 <context>
+    <name>journal</name>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé</source>
+        <translation>the folder “%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>le fichier « %1 » ne peut pas être créé</source>
+        <translation>the file “%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>un autre ordinateur le garde trop longtemps</source>
+        <translation>another computer keeps it too long</translation>
+    </message>
+    <message>
+        <source>le fichier « %1 » ne peut pas être écrit (disque plein ?)</source>
+        <translation>the file “%1” cannot be written (disk full?)</translation>
+    </message>
+</context>
+<context>
     <name>listeClasse</name>
     <message>
         <source>un caractère qu&apos;une clé USB ne peut pas garder (? &quot; * &lt; &gt; | :, un point à la fin ou un nom réservé comme CON, NUL, COM1)</source>
@@ -1291,14 +1314,6 @@ See “tavelune --help”.
         <translation>This name holds an invisible character. Type it again and try again.</translation>
     </message>
     <message>
-        <source>Un élève porte déjà ce nom. Choisis-le dans la liste.</source>
-        <translation>A pupil already has this name. Choose it in the list.</translation>
-    </message>
-    <message>
-        <source>Ce nom ne peut pas être gardé sur une clé USB ou un partage Windows. Évite ? &quot; * &lt; &gt; | :, un point à la fin et les noms CON, PRN, AUX, NUL, COM1, LPT1…</source>
-        <translation>This name cannot be kept on a USB key or a Windows share. Avoid ? &quot; * &lt; &gt; | :, a dot at the end and the names CON, PRN, AUX, NUL, COM1, LPT1…</translation>
-    </message>
-    <message>
         <source>Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. Choisis-le dans la liste.</source>
         <translation>The name “%1” is already registered, maybe from another computer. Choose it in the list.</translation>
     </message>
@@ -1309,6 +1324,26 @@ See “tavelune --help”.
     <message>
         <source>Qui joue ?</source>
         <translation>Who plays?</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà inscrit : choisis ton nom dans la liste.</source>
+        <translation>This name is already here: choose your name in the list.</translation>
+    </message>
+    <message>
+        <source>%1 est déjà inscrit(e) : choisis ton nom dans la liste.</source>
+        <translation>%1 is already here: choose your name in the list.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.</source>
+        <translation>A name cannot have the sign “%1” in it. Take it out and try again.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas finir par un point.</source>
+        <translation>A name cannot end with a full stop.</translation>
+    </message>
+    <message>
+        <source>Ce nom est réservé par l&apos;ordinateur. Choisis-en un autre.</source>
+        <translation>The computer keeps this name for itself. Choose another one.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1378,65 @@ See “tavelune --help”.
     <message>
         <source>Les résultats de %1 n&apos;ont pas pu être enregistrés.</source>
         <translation>%1&apos;s results could not be saved.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bravo ! Tu as réussi le dernier niveau.</source>
+        <translation>Well done! You have passed the last level.</translation>
+    </message>
+    <message>
+        <source>Bravo ! Tu passes au niveau %1.</source>
+        <translation>Well done! You go up to level %1.</translation>
+    </message>
+    <message>
+        <source>Tu as %1.</source>
+        <translation>You have %1.</translation>
+    </message>
+    <message>
+        <source> Continue à t&apos;entraîner !</source>
+        <translation> Keep practising!</translation>
+    </message>
+    <message numerus="yes">
+        <source> Encore %n pour réussir le dernier niveau.</source>
+        <translation>
+            <numerusform> %n more to pass the last level.</numerusform>
+            <numerusform> %n more to pass the last level.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Encore %n pour passer au niveau %1.</source>
+        <translation>
+            <numerusform> %n more to reach level %1.</numerusform>
+            <numerusform> %n more to reach level %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> et %n autres</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Le(s) nombre(s) à revoir : %1.</source>
+        <translation>
+            <numerusform>Number to practise again: %1.</numerusform>
+            <numerusform>Numbers to practise again: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C&apos;est fait : tu as revu tes erreurs.</source>
+        <translation>Done: you have gone over your mistakes.</translation>
+    </message>
+    <message>
+        <source>Le journal des réponses de %1 n&apos;a pas pu être écrit : %2. Les résultats ne sont pas concernés. Ce message ne sera plus montré avant le prochain démarrage.</source>
+        <translation>The answer journal of %1 could not be written: %2. The results are not affected. This message will not show again before the next start.</translation>
     </message>
 </context>
 </TS>

@@ -176,5 +176,40 @@
             <numerusform>Tu as %n points.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Encore %n pour réussir le dernier niveau.</source>
+        <translation>
+            <numerusform> Encore %n pour réussir le dernier niveau.</numerusform>
+            <numerusform> Encore %n pour réussir le dernier niveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Encore %n pour passer au niveau %1.</source>
+        <translation>
+            <numerusform> Encore %n pour passer au niveau %1.</numerusform>
+            <numerusform> Encore %n pour passer au niveau %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> et %n autres</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Le(s) nombre(s) à revoir : %1.</source>
+        <translation>
+            <numerusform>Le nombre à revoir : %1.</numerusform>
+            <numerusform>Les nombres à revoir : %1.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

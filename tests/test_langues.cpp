@@ -12,10 +12,13 @@
 #include "window/bilan/fenetre.h"
 #include "window/dialogue_classe.h"
 #include "window/dialogue_parametres.h"
+#include "window/paroles.h"
+#include "window/textes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,6 +91,10 @@ private slots:
     void choixDeLaLangue_data();
     void choixDeLaLangue();
     void toutEnAnglais();
+    void finDePartieEnAnglais_data();
+    void finDePartieEnAnglais();
+    void nombreDitEnAnglais_data();
+    void nombreDitEnAnglais();
 };
 
 void TestLangues::choixDeLaLangue_data()
@@ -202,6 +209,76 @@ void TestLangues::toutEnAnglais()
     QVERIFY2(textes.join(u'|').contains(QStringLiteral("That's all for this time.")), qPrintable(textes.join(u'|')));
     const QStringList restes = enFrancais(textes);
     QVERIFY2(restes.isEmpty(), qPrintable(restes.join(QStringLiteral(" | "))));
+}
+
+void TestLangues::finDePartieEnAnglais_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("chronometre");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("dit"); // the pieces heard, in order
+    QTest::addRow("20 points") << 3 << 20 << true << "You have 20 points. 1 more to reach level 4."
+                               << "tu_as nombre20 points nombre1 encore_n pour_passer nombre4";
+    QTest::addRow("no point") << 1 << 0 << true << "You have 0 points. 21 more to reach level 2."
+                              << "tu_as nombre0 points nombre20 nombre1 encore_n pour_passer nombre2";
+    QTest::addRow("1 point") << 1 << 1 << true << "You have 1 point. 20 more to reach level 2."
+                             << "tu_as nombre1 point nombre20 encore_n pour_passer nombre2";
+    QTest::addRow("21 points") << 3 << 21 << true << "Well done! You go up to level 4."
+                               << "tu_passes nombre4";
+    QTest::addRow("last level") << 24 << 22 << true << "Well done! You have passed the last level."
+                                << "dernier_niveau";
+    QTest::addRow("last level not yet") << 24 << 15 << true << "You have 15 points. 6 more to pass the last level."
+                                        << "tu_as nombre15 points nombre6 encore_n pour_reussir";
+    QTest::addRow("no timer") << 3 << 25 << false << "You have 25 points. Keep practising!"
+                              << "tu_as nombre20 nombre5 points entraine";
+}
+
+void TestLangues::finDePartieEnAnglais()
+{
+    // The end screen's sentence, written and heard in English words and
+    // order, every piece an English recording.
+    QFETCH(int, niveau);
+    QFETCH(int, points);
+    QFETCH(bool, chronometre);
+    QFETCH(QString, phrase);
+    QFETCH(QString, dit);
+    langue::installer(QStringLiteral("en"));
+    const auto retour = qScopeGuard([] { langue::installer(QString::fromUtf16(langue::francais)); });
+    const ResultatPartie r =
+        resultatDePartie(QStringLiteral("Ada"), niveau, points, chronometre ? Rythme::Normal : Rythme::SansChronometre);
+    QCOMPARE(textes::apresLaPartie(r), phrase);
+    QCOMPARE(paroles::apresLaPartie(r).join(QLatin1Char(' ')), dit);
+    for (const QString &piece : paroles::apresLaPartie(r))
+        QVERIFY2(QFile::exists(QStringLiteral(":/media/en/sons/%1.wav").arg(piece)), qPrintable(piece));
+}
+
+void TestLangues::nombreDitEnAnglais_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("dit");
+    QTest::addRow("0") << 0 << "nombre0";
+    QTest::addRow("17") << 17 << "nombre17";
+    QTest::addRow("21") << 21 << "nombre20 nombre1";
+    QTest::addRow("70") << 70 << "nombre70";
+    QTest::addRow("71") << 71 << "nombre70 nombre1";
+    QTest::addRow("99") << 99 << "nombre90 nombre9";
+    QTest::addRow("100") << 100 << "nombre1 nombre100";
+    QTest::addRow("105") << 105 << "nombre1 nombre100 et nombre5";
+    QTest::addRow("999") << 999 << "nombre9 nombre100 et nombre90 nombre9";
+    QTest::addRow("out of range") << 1000 << "";
+}
+
+void TestLangues::nombreDitEnAnglais()
+{
+    QFETCH(int, n);
+    QFETCH(QString, dit);
+    langue::installer(QStringLiteral("en"));
+    const auto retour = qScopeGuard([] { langue::installer(QString::fromUtf16(langue::francais)); });
+    const QStringList pieces = paroles::nombre(n);
+    QCOMPARE(pieces.join(QLatin1Char(' ')), dit);
+    for (const QString &piece : pieces)
+        QVERIFY2(QFile::exists(QStringLiteral(":/media/en/sons/%1.wav").arg(piece)), qPrintable(piece));
 }
 
 QTEST_MAIN(TestLangues)

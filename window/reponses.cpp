@@ -92,7 +92,7 @@ void TForm1::verifier()
 void TForm1::montrerReaction(bool juste)
 {
     chargerImage(ImageReaction, juste ? QStringLiteral("sourire") : QStringLiteral("essaie"));
-    MotReaction->setCaption(juste ? QStringLiteral("Bravo !") : QStringLiteral("Essaie encore"));
+    MotReaction->setCaption(juste ? tr("Bravo !") : tr("Essaie encore"));
     QPalette pal = MotReaction->palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive})
         pal.setColor(groupe, QPalette::WindowText, juste ? vert : marron);

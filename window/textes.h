@@ -32,10 +32,7 @@ inline QString finDePartie(int points)
 }
 
 // The points of a game, in large figures on the end screen.
-inline QString points(int n)
-{
-    return QCoreApplication::translate("textes", "%n point(s)", nullptr, n);
-}
+inline QString points(int n) { return QCoreApplication::translate("textes", "%n point(s)", nullptr, n); }
 
 // The sentence of the end screen: the points and what comes next (spoken
 // as well: window/paroles.h says it in the same words).
@@ -52,7 +49,8 @@ inline QString apresLaPartie(const ResultatPartie &r)
         return score + QCoreApplication::translate("textes", " Continue à t'entraîner !");
     const int manquent = seuilDePassage + 1 - r.points;
     if (r.niveauJoue >= nombreDeNiveaux)
-        return score + QCoreApplication::translate("textes", " Encore %n pour réussir le dernier niveau.", nullptr, manquent);
+        return score
+               + QCoreApplication::translate("textes", " Encore %n pour réussir le dernier niveau.", nullptr, manquent);
     return score
            + QCoreApplication::translate("textes", " Encore %n pour passer au niveau %1.", nullptr, manquent)
                  .arg(r.niveauJoue + 1);
@@ -66,9 +64,8 @@ inline QString nombresARevoir(const std::vector<int> &manques)
     for (std::size_t i = 0; i < manques.size() && (i < montres || manques.size() <= montres + 1); ++i)
         nombres << QString::number(manques[i]);
     QString liste = nombres.join(QStringLiteral(", "));
-    if (manques.size() > std::size_t(nombres.size()))
-        liste += QCoreApplication::translate("textes", " et %n autres", nullptr,
-                                             int(manques.size() - std::size_t(nombres.size())));
+    if (const int autres = int(manques.size()) - int(nombres.size()); autres > 0)
+        liste += QCoreApplication::translate("textes", " et %n autres", nullptr, autres);
     return QCoreApplication::translate("textes", "Le(s) nombre(s) à revoir : %1.", nullptr, int(manques.size()))
         .arg(liste);
 }
@@ -87,9 +84,9 @@ inline QString resultatsNonEnregistres(const QString &eleves)
 // added to their journal.
 inline QString journalNonEcrit(const QString &eleve, const QString &raison)
 {
-    return QCoreApplication::translate("textes",
-                                       "Le journal des réponses de %1 n'a pas pu être écrit : %2. Les résultats ne "
-                                       "sont pas concernés. Ce message ne sera plus montré avant le prochain démarrage.")
+    return QCoreApplication::translate(
+               "textes", "Le journal des réponses de %1 n'a pas pu être écrit : %2. Les résultats ne "
+                         "sont pas concernés. Ce message ne sera plus montré avant le prochain démarrage.")
         .arg(eleve, raison);
 }
 

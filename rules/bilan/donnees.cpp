@@ -198,8 +198,9 @@ QString Fiche::remarque() const
         r << QCoreApplication::translate("bilan", "%Ln ligne(s) qui ne sont pas des résultats ont été ignorée(s).",
                                          nullptr, int(lignesIgnorees));
     if (!memeNomQue.isEmpty())
-        r << QCoreApplication::translate("bilan", "Même nom que « %1 » : deux élèves dont les noms ne diffèrent que par "
-                                                  "les majuscules.")
+        r << QCoreApplication::translate("bilan",
+                                         "Même nom que « %1 » : deux élèves dont les noms ne diffèrent que par "
+                                         "les majuscules.")
                  .arg(memeNomQue);
     return r.join(QLatin1Char(' '));
 }

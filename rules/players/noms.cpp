@@ -155,17 +155,23 @@ QString messageRefus(Refus refus, const QString &nom, const QStringList &inscrit
 {
     switch (refus) {
     case Refus::EspacesAutour:
-        return QCoreApplication::translate("noms", "Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
-    case Refus::Invisible: return QCoreApplication::translate("noms", "Ce nom contient un caractère invisible. Retape-le puis recommence.");
+        return QCoreApplication::translate("noms",
+                                           "Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
+    case Refus::Invisible:
+        return QCoreApplication::translate("noms",
+                                           "Ce nom contient un caractère invisible. Retape-le puis recommence.");
     case Refus::Sosie: {
         const QString inscrit = sosie(nom, inscrits);
         if (inscrit.isEmpty())
             return QCoreApplication::translate("noms", "Ce nom est déjà inscrit : choisis ton nom dans la liste.");
-        return QCoreApplication::translate("noms", "%1 est déjà inscrit(e) : choisis ton nom dans la liste.").arg(inscrit);
+        return QCoreApplication::translate("noms", "%1 est déjà inscrit(e) : choisis ton nom dans la liste.")
+            .arg(inscrit);
     }
     case Refus::NonPortable: {
         if (const QChar c = signeInterdit(nom); !c.isNull())
-            return QCoreApplication::translate("noms", "Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.").arg(c);
+            return QCoreApplication::translate(
+                       "noms", "Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.")
+                .arg(c);
         if (nom.endsWith(QLatin1Char('.')))
             return QCoreApplication::translate("noms", "Un nom ne peut pas finir par un point.");
         return QCoreApplication::translate("noms", "Ce nom est réservé par l'ordinateur. Choisis-en un autre.");

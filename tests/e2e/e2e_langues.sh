@@ -30,11 +30,11 @@ ocr_fenetre() {
         | tesseract stdin stdout -l "$2" --psm 6 2>/dev/null | tr '\n' ' '
 }
 
-# partie LANGUE TITLE INSTRUCTION END QUIT OVERVIEW: registers a pupil when
+# partie LANGUE TITLE INSTRUCTION END REVIEW OVERVIEW: registers a pupil when
 # REGISTER is set, then plays one game as Ana in this language: a right
 # answer, a wrong one (the abacus left at 0), the game hurried to its end.
 partie() {
-    local langue="$1" titre="$2" consigne="$3" fin="$4" quitter="$5" bilan="$6"
+    local langue="$1" titre="$2" consigne="$3" fin="$4" revoir="$5" bilan="$6"
     lancer
     attendre_titre "Tavelune"
     if [ -n "${INSCRIRE:-}" ]; then
@@ -56,10 +56,10 @@ partie() {
     boite_attendue "$fin" 20 "$langue-fin"
     attendre 5 ecran_de_fin_visible || echec "pas d'écran de fin"
     capture "$ART/$SCENARIO-$langue-ecran-fin.png"
-    # The end screen's words, the numbers missed first.
+    # The end screen's words: the number missed, to practise again.
     local lu
     lu=$(ocr_fenetre "$WIN" "$langue")
-    contient "$lu" "$quitter" || echec "« $quitter » absent de l'écran de fin : $lu"
+    contient "$lu" "$revoir" || echec "« $revoir » absent de l'écran de fin : $lu"
     menu_clavier i 2
     bilan_ouvert() {
         BILAN=$(xdotool search --all --onlyvisible --pid "$PID" --name "^$bilan\$" 2>/dev/null | head -n 1)
@@ -79,7 +79,7 @@ partie() {
 
 export LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8
 INSCRIRE=Ana partie fra " Morvane. Tu es Ana et tu joues au niveau 1." "Place correctement les boules du boulier" \
-    "C'est fini pour cette fois." "trompé sur" "Bilan de la classe"
+    "C'est fini pour cette fois." "à revoir" "Bilan de la classe"
 for mot in "1 élève" "Dernière partie" "1 partie, 0 réussie"; do
     contient "$BILAN_LU" "$mot" || echec "« $mot » absent du bilan en français : $BILAN_LU"
 done
@@ -88,7 +88,7 @@ lignes_fr=$(wc -l <"$TRAVAIL/$DONNEES/Param/Ana.journal")
 
 export LANG=en_GB.UTF-8 LANGUAGE=en LC_ALL=en_GB.UTF-8
 INSCRIRE=Bob partie eng " Morvane. You are Ana and you play at level 1." "Set the beads of the abacus to the number" \
-    "That's all for this time." "mistake on" "Class overview"
+    "That's all for this time." "practise again" "Class overview"
 for mot in "2 pupils" "Last game" "2 games, 0 passed" "Save as PDF"; do
     contient "$BILAN_LU" "$mot" || echec "« $mot » absent du bilan en anglais : $BILAN_LU"
 done
