@@ -21,8 +21,8 @@ struct Resultat {
 
 // Runs the program in `dossier` with neither a display nor a chosen
 // platform: what needs no window must not need a screen. `maison`, when
-// given, is the home folder; TAVELUNE_DOSSIER is `variable`. `langue`
-// ("en_GB"), when given, is the system's language.
+// given, is the home folder, else `dossier`; TAVELUNE_DOSSIER is
+// `variable`. `langue` ("en_GB"), when given, is the system's language.
 Resultat lancer(const QString &dossier, const QStringList &arguments, const QString &maison = {},
                 const QString &variable = {}, const QString &langue = {})
 {
@@ -30,8 +30,9 @@ Resultat lancer(const QString &dossier, const QStringList &arguments, const QStr
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TAVELUNE_DOSSIER"})
         env.remove(QString::fromLatin1(variable));
-    if (!maison.isEmpty())
-        env.insert(QStringLiteral("HOME"), maison);
+    // A home folder of the test's own: a class in the machine's ~/Tavelune
+    // (another program's run) must not take the place of the current folder.
+    env.insert(QStringLiteral("HOME"), maison.isEmpty() ? dossier : maison);
     if (!variable.isEmpty())
         env.insert(QStringLiteral("TAVELUNE_DOSSIER"), variable);
     if (!langue.isEmpty()) {
