@@ -14,6 +14,7 @@
 #include "window/bilan/export.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,24 +33,31 @@ struct OptionDuProgramme {
 };
 
 constexpr std::array<OptionDuProgramme, 7> optionsDuProgramme{{
-    {"h", "help", "", "Affiche cette aide."},
-    {"v", "version", "", "Affiche la version du programme."},
+    {"h", "help", "", QT_TRANSLATE_NOOP("commande", "Affiche cette aide.")},
+    {"v", "version", "", QT_TRANSLATE_NOOP("commande", "Affiche la version du programme.")},
     {"", "bilan", "FICHIER",
-     "Écrit le bilan de la classe dans FICHIER, en PDF ou pour un tableur (CSV) selon son extension "
-     "(.pdf ou .csv), sans ouvrir de fenêtre."},
+     QT_TRANSLATE_NOOP("commande",
+                       "Écrit le bilan de la classe dans FICHIER, en PDF ou pour un tableur (CSV) selon son extension "
+                       "(.pdf ou .csv), sans ouvrir de fenêtre.")},
     {"", "eleve", "NOM",
-     "Avec --bilan FICHIER.pdf : écrit la fiche d'un seul élève, NOM, pour ses parents (aucun autre élève n'y "
-     "figure)."},
+     QT_TRANSLATE_NOOP(
+         "commande",
+         "Avec --bilan FICHIER.pdf : écrit la fiche d'un seul élève, NOM, pour ses parents (aucun autre élève n'y "
+         "figure).")},
     {"", "inscrire", "LISTE",
-     "Inscrit les élèves de la liste de classe LISTE (un nom par ligne, ou un tableau CSV dont la ligne "
-     "d'en-tête nomme les colonnes Nom et Prénom), sans ouvrir de fenêtre, puis dit ce qui a été fait. Un élève "
-     "déjà inscrit est gardé tel quel."},
+     QT_TRANSLATE_NOOP("commande",
+                       "Inscrit les élèves de la liste de classe LISTE (un nom par ligne, ou un tableau CSV dont la "
+                       "ligne d'en-tête nomme les colonnes Nom et Prénom), sans ouvrir de fenêtre, puis dit ce qui a "
+                       "été fait. Un élève déjà inscrit est gardé tel quel.")},
     {"", "dossier", "DOSSIER",
-     "Prend les fichiers des élèves dans DOSSIER (au lieu de Eleves/MIRVO ou du dossier fixé par "
-     "l'établissement)."},
+     QT_TRANSLATE_NOOP("commande",
+                       "Prend les fichiers des élèves dans DOSSIER (au lieu de Eleves/MIRVO ou du dossier fixé par "
+                       "l'établissement).")},
     {"", "enseignant", "",
-     "Lève les verrous fixés par l'établissement (menus des niveaux, paramètres individuels, bilan de la "
-     "classe) pour cette fois."},
+     QT_TRANSLATE_NOOP(
+         "commande",
+         "Lève les verrous fixés par l'établissement (menus des niveaux, paramètres individuels, bilan de la "
+         "classe) pour cette fois.")},
 }};
 
 // The toolkit's own options, for the window: Qt reads them itself.
@@ -91,7 +99,8 @@ Commande analyserCommande(const QStringList &arguments)
         if (*o.courte)
             noms << QString::fromLatin1(o.courte);
         noms << QString::fromLatin1(o.longue);
-        analyseur.addOption(QCommandLineOption(noms, QString::fromUtf8(o.description), QString::fromUtf8(o.valeur)));
+        analyseur.addOption(QCommandLineOption(noms, QCoreApplication::translate("commande", o.description),
+                                               QString::fromUtf8(o.valeur)));
     }
     for (const OptionDeQt &o : optionsDeQt) {
         QCommandLineOption option(QString::fromLatin1(o.nom), QString(),
@@ -109,19 +118,24 @@ Commande analyserCommande(const QStringList &arguments)
     if (!analyseur.parse(arguments)) {
         // Qt's own messages are in English: say it again in French.
         if (!analyseur.unknownOptionNames().isEmpty())
-            return erreur(QStringLiteral("Option inconnue : %1.").arg(analyseur.unknownOptionNames().first()));
+            return erreur(QCoreApplication::translate("commande", "Option inconnue : %1.")
+                              .arg(analyseur.unknownOptionNames().first()));
         if (arguments.endsWith(QStringLiteral("--eleve")) || arguments.endsWith(QStringLiteral("-eleve")))
-            return erreur(QStringLiteral("Il manque le nom de l'élève après --eleve."));
+            return erreur(QCoreApplication::translate("commande", "Il manque le nom de l'élève après --eleve."));
         if (arguments.contains(QStringLiteral("--bilan")) || arguments.contains(QStringLiteral("-bilan")))
-            return erreur(QStringLiteral("Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
+            return erreur(QCoreApplication::translate(
+                "commande", "Il manque le nom du fichier après --bilan (un fichier .pdf ou .csv)."));
         if (arguments.endsWith(QStringLiteral("--inscrire")) || arguments.endsWith(QStringLiteral("-inscrire")))
-            return erreur(QStringLiteral("Il manque le nom de la liste de classe après --inscrire."));
+            return erreur(
+                QCoreApplication::translate("commande", "Il manque le nom de la liste de classe après --inscrire."));
         if (arguments.contains(QStringLiteral("--dossier")) || arguments.contains(QStringLiteral("-dossier")))
-            return erreur(QStringLiteral("Il manque le nom du dossier des élèves après --dossier."));
-        return erreur(QStringLiteral("La ligne de commande n'est pas comprise."));
+            return erreur(
+                QCoreApplication::translate("commande", "Il manque le nom du dossier des élèves après --dossier."));
+        return erreur(QCoreApplication::translate("commande", "La ligne de commande n'est pas comprise."));
     }
     if (!analyseur.positionalArguments().isEmpty())
-        return erreur(QStringLiteral("Argument inattendu : « %1 ».").arg(analyseur.positionalArguments().first()));
+        return erreur(QCoreApplication::translate("commande", "Argument inattendu : « %1 ».")
+                          .arg(analyseur.positionalArguments().first()));
     if (analyseur.isSet(QStringLiteral("help"))) {
         commande.action = Commande::Action::Aide;
         return commande;
@@ -133,18 +147,20 @@ Commande analyserCommande(const QStringList &arguments)
     if (analyseur.isSet(QStringLiteral("dossier"))) {
         const QStringList dossiers = analyseur.values(QStringLiteral("dossier"));
         if (dossiers.size() > 1)
-            return erreur(QStringLiteral("Un seul dossier à la fois après --dossier."));
+            return erreur(QCoreApplication::translate("commande", "Un seul dossier à la fois après --dossier."));
         if (dossiers.first().trimmed().isEmpty())
-            return erreur(QStringLiteral("Il manque le nom du dossier des élèves après --dossier."));
+            return erreur(
+                QCoreApplication::translate("commande", "Il manque le nom du dossier des élèves après --dossier."));
         commande.dossier = dossiers.first();
     }
     commande.enseignant = analyseur.isSet(QStringLiteral("enseignant"));
     if (analyseur.isSet(QStringLiteral("bilan"))) {
         const QStringList fichiers = analyseur.values(QStringLiteral("bilan"));
         if (fichiers.size() > 1)
-            return erreur(QStringLiteral("Un seul fichier à la fois après --bilan."));
+            return erreur(QCoreApplication::translate("commande", "Un seul fichier à la fois après --bilan."));
         if (!bilan::formatDuFichier(fichiers.first()))
-            return erreur(QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».")
+            return erreur(QCoreApplication::translate("commande",
+                                                      "Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».")
                               .arg(fichiers.first()));
         commande.action = Commande::Action::Bilan;
         commande.fichier = fichiers.first();
@@ -152,21 +168,23 @@ Commande analyserCommande(const QStringList &arguments)
     if (analyseur.isSet(QStringLiteral("inscrire"))) {
         const QStringList listes = analyseur.values(QStringLiteral("inscrire"));
         if (commande.action == Commande::Action::Bilan)
-            return erreur(QStringLiteral("Une seule chose à la fois : --bilan ou --inscrire."));
+            return erreur(
+                QCoreApplication::translate("commande", "Une seule chose à la fois : --bilan ou --inscrire."));
         if (listes.size() > 1)
-            return erreur(QStringLiteral("Une seule liste à la fois après --inscrire."));
+            return erreur(QCoreApplication::translate("commande", "Une seule liste à la fois après --inscrire."));
         commande.action = Commande::Action::Inscrire;
         commande.fichier = listes.first();
     }
     if (analyseur.isSet(QStringLiteral("eleve"))) {
         const QStringList eleves = analyseur.values(QStringLiteral("eleve"));
         if (commande.action != Commande::Action::Bilan)
-            return erreur(QStringLiteral("--eleve va avec --bilan FICHIER.pdf : "
-                                         "tavelune --bilan FICHIER.pdf --eleve NOM."));
+            return erreur(QCoreApplication::translate("commande", "--eleve va avec --bilan FICHIER.pdf : "
+                                                                  "tavelune --bilan FICHIER.pdf --eleve NOM."));
         if (eleves.size() > 1)
-            return erreur(QStringLiteral("Un seul élève à la fois après --eleve."));
+            return erreur(QCoreApplication::translate("commande", "Un seul élève à la fois après --eleve."));
         if (bilan::formatDuFichier(commande.fichier) != bilan::Format::Pdf)
-            return erreur(QStringLiteral("La fiche d'un élève s'écrit dans un fichier .pdf, pas dans « %1 ».")
+            return erreur(QCoreApplication::translate(
+                              "commande", "La fiche d'un élève s'écrit dans un fichier .pdf, pas dans « %1 ».")
                               .arg(commande.fichier));
         commande.eleve = eleves.first();
     }
@@ -190,17 +208,21 @@ QString texteAide()
         }
         return texte + ligne.chopped(1) + QLatin1Char('\n');
     };
-    QString texte = QStringLiteral("Utilisation : tavelune [options]\n"
-                                   "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.\n");
+    QString texte = QCoreApplication::translate("commande", "Utilisation : tavelune [options]") + QLatin1Char('\n')
+                    + QCoreApplication::translate(
+                        "commande", "Tavelune apprend à lire et à placer les nombres sur un boulier chinois.")
+                    + QLatin1Char('\n');
     texte += envelopper(QString(),
-                        QStringLiteral("Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont dans "
-                                       "le dossier donné par --dossier, sinon dans celui que fixe l'établissement "
-                                       "(%1), sinon dans Eleves/MIRVO sous TAVELUNE_DOSSIER, sinon sous %2 quand il y "
-                                       "en a un et que le dossier courant n'en a pas, ou quand le dossier courant est "
-                                       "celui du programme, sinon sous le dossier courant.")
+                        QCoreApplication::translate(
+                            "commande",
+                            "Sans option, le programme ouvre sa fenêtre. Les fichiers des élèves sont dans le dossier "
+                            "donné par --dossier, sinon dans celui que fixe l'établissement (%1), sinon dans "
+                            "Eleves/MIRVO sous TAVELUNE_DOSSIER, sinon sous %2 quand il y en a un et que le dossier "
+                            "courant n'en a pas, ou quand le dossier courant est celui du programme, sinon sous le "
+                            "dossier courant.")
                             .arg(classe::lieuDesReglages(), classe::dossierPersonnelCourt()),
                         0);
-    texte += QStringLiteral("\nOptions :\n");
+    texte += QLatin1Char('\n') + QCoreApplication::translate("commande", "Options :") + QLatin1Char('\n');
     for (const OptionDuProgramme &o : optionsDuProgramme) {
         QString noms =
             *o.courte ? QStringLiteral("-%1, --%2").arg(QString::fromLatin1(o.courte), QString::fromLatin1(o.longue))
@@ -210,7 +232,7 @@ QString texteAide()
         // The descriptions beside the options.
         constexpr int retrait = 22;
         texte += envelopper(QStringLiteral("  ") + noms.leftJustified(retrait - 4) + QStringLiteral("  "),
-                            QString::fromUtf8(o.description), retrait);
+                            QCoreApplication::translate("commande", o.description), retrait);
     }
     return texte;
 }
@@ -228,9 +250,10 @@ int inscrireSansFenetre(const QString &liste, const QString &dossierChoisi)
         return 1;
     }
     if (!lecture.colonnesSures()) {
-        ecrire(stderr, QStringLiteral("La colonne des noms n'est pas reconnue dans «\u00A0%1\u00A0» (en-têtes\u00A0: "
-                                      "%2). Nommez-la «\u00A0Nom\u00A0» et celle des prénoms «\u00A0Prénom\u00A0», ou "
-                                      "inscrivez la classe depuis le menu Fichier, qui demande les colonnes.\n")
+        ecrire(stderr, QCoreApplication::translate("commande", "La colonne des noms n'est pas reconnue dans « %1 » "
+                                                               "(en-têtes : %2). Nommez-la « Nom » et celle des "
+                                                               "prénoms « Prénom », ou inscrivez la classe depuis "
+                                                               "le menu Fichier, qui demande les colonnes.\n")
                            .arg(QDir::toNativeSeparators(liste), lecture.entetes.join(QStringLiteral(", "))));
         return 1;
     }
@@ -239,7 +262,7 @@ int inscrireSansFenetre(const QString &liste, const QString &dossierChoisi)
         listeClasse::noms(lecture, lecture.colonneNom, lecture.colonnePrenom), noms::listerInscrits(dossiers.eleves));
     const inscription::Compte compte = inscription::inscrireListe(dossiers, prevus);
     ecrire(stdout,
-           QStringLiteral("Dossier de la classe\u00A0: %1\n%2\n")
+           QCoreApplication::translate("commande", "Dossier de la classe : %1\n%2\n")
                .arg(QDir::toNativeSeparators(QDir(dossiers.eleves).absolutePath()), inscription::rapport(compte)));
     return compte.echecs.isEmpty() ? 0 : 1;
 }
@@ -248,8 +271,8 @@ int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve, const Q
 {
     const QString dossier = classe::dossierDesEleves(dossierChoisi, etablissementDuSysteme());
     if (!QFileInfo(dossier).isDir()) {
-        ecrire(stderr, QStringLiteral("Aucun dossier d'élèves ici\u00A0: «\u00A0%1\u00A0» n'existe pas. Indiquez le "
-                                      "dossier de la classe avec --dossier.\n")
+        ecrire(stderr, QCoreApplication::translate("commande", "Aucun dossier d'élèves ici : « %1 » n'existe pas. "
+                                                               "Indiquez le dossier de la classe avec --dossier.\n")
                            .arg(QDir::toNativeSeparators(QDir(dossier).absolutePath())));
         return 1;
     }
@@ -260,20 +283,21 @@ int ecrireBilanSansFenetre(const QString &fichier, const QString &eleve, const Q
                 if (f.nom == eleve || f.nom.normalized(QString::NormalizationForm_C) == noms::formeInscrite(eleve)) {
                     const bilan::Fiche fiche = bilan::lireFiche(dossier, f);
                     bilan::enregistrerFiche(fichier, fiche, dossier);
-                    ecrire(stdout, QStringLiteral("%1 écrite dans «\u00A0%2\u00A0».\n")
+                    ecrire(stdout, QCoreApplication::translate("commande", "%1 écrite dans « %2 ».\n")
                                        .arg(bilan::ficheDe(fiche.nom), QDir::toNativeSeparators(fichier)));
                     return 0;
                 }
             }
-            ecrire(stderr, QStringLiteral("Aucun élève nommé «\u00A0%1\u00A0» dans «\u00A0%2\u00A0».\n")
+            ecrire(stderr, QCoreApplication::translate("commande", "Aucun élève nommé « %1 » dans « %2 ».\n")
                                .arg(eleve, QDir::toNativeSeparators(QDir(dossier).absolutePath())));
             return 1;
         }
         const bilan::Bilan donnees = bilan::lireBilan(dossier);
         bilan::enregistrerBilan(fichier, donnees);
-        ecrire(stdout, QStringLiteral("Bilan de %1 écrit dans «\u00A0%2\u00A0».\n")
-                           .arg(bilan::accord(donnees.eleves.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
-                                QDir::toNativeSeparators(fichier)));
+        ecrire(stdout,
+               QCoreApplication::translate("commande", "Bilan de %1 écrit dans « %2 ».\n")
+                   .arg(QCoreApplication::translate("commande", "%Ln élève(s)", nullptr, int(donnees.eleves.size())),
+                        QDir::toNativeSeparators(fichier)));
     } catch (const toolkit::Erreur &e) {
         ecrire(stderr, e.texte() + QLatin1Char('\n'));
         return 1;

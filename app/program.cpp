@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
+#include "system/langue.h"
 #include "window/ressources.h"
 #include "window/tform1.h"
 
+#include "rules/players/etablissement.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 namespace tavelune {
 
+void installerLaLangue() { langue::installer(langue::choisie(etablissementDuSysteme().langue)); }
+
 int lancerProgramme(QApplication &application, const Lancement &lancement)
 {
-    // The standard dialogs and the text fields' menus speak French.
-    auto *traducteur = new QTranslator(&application);
-    if (traducteur->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traducteur);
     QApplication::setWindowIcon(QIcon(media::image(QStringLiteral("icone"))));
 
     TForm1 fenetre(lancement);

@@ -4,7 +4,12 @@ class QApplication;
 struct Lancement;
 
 namespace tavelune {
-// Sets up the application (icon, French standard dialogs), creates the main
+// Installs the language chosen once for this run: the school's `langue=`,
+// else the system's language, else French. Called as soon as the
+// application exists, before any text is made.
+void installerLaLangue();
+
+// Sets up the application (icon), creates the main
 // window with what the command line asked, shows it centred on the screen
 // and runs the message loop.
 int lancerProgramme(QApplication &application, const Lancement &lancement);

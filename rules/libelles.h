@@ -3,9 +3,10 @@
 // The texts the window and the class overview show for a value that a file
 // stores too: a pace, an error's kind, a rod. A file holds its own constant
 // for the value (the formats in players/), the screen asks here; rewording
-// or translating a shown text never changes a file. One set is installed
-// at a time: the French one unless a caller installs another. No widget
-// here.
+// or translating a shown text never changes a file. The texts below are
+// given in the language installed at start (Qt's translations, French in
+// the sources). One set is installed at a time: this one unless a caller
+// installs another. No widget here.
 #include "rules/exercises/diagnostic.h"
 #include "rules/exercises/rythme.h"
 

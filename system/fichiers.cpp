@@ -6,6 +6,7 @@
 #include "system/systeme.h"
 #include "system/verrou.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,23 +51,29 @@ void patienter(int essai)
         false;
 #endif
     if (erreur == std::errc::no_space_on_device || quota)
-        texte = QStringLiteral("Le disque est plein : impossible d'enregistrer le fichier « %1 ». "
-                               "Le fichier précédent est gardé tel quel. Libérez de la place puis recommencez.");
+        texte = QCoreApplication::translate(
+            "fichiers", "Le disque est plein : impossible d'enregistrer le fichier « %1 ». "
+                        "Le fichier précédent est gardé tel quel. Libérez de la place puis recommencez.");
     else if (erreur == std::errc::file_too_large)
-        texte = QStringLiteral("Le fichier « %1 » dépasse la taille permise : il n'a pas été enregistré "
-                               "et le fichier précédent est gardé tel quel.");
+        texte = QCoreApplication::translate("fichiers",
+                                            "Le fichier « %1 » dépasse la taille permise : il n'a pas été enregistré "
+                                            "et le fichier précédent est gardé tel quel.");
     else if (erreur == std::errc::read_only_file_system || erreur == std::errc::permission_denied
              || erreur == std::errc::operation_not_permitted)
-        texte = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : on ne peut pas écrire dans ce dossier.");
+        texte = QCoreApplication::translate(
+            "fichiers", "Impossible d'enregistrer le fichier « %1 » : on ne peut pas écrire dans ce dossier.");
     else if (erreur == std::errc::no_such_file_or_directory)
-        texte = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : le dossier n'existe pas ou plus "
-                               "(une clé USB retirée ?).");
+        texte = QCoreApplication::translate(
+            "fichiers", "Impossible d'enregistrer le fichier « %1 » : le dossier n'existe pas ou plus "
+                        "(une clé USB retirée ?).");
     else if (erreur == std::errc::io_error)
-        texte = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : le disque signale une erreur "
-                               "d'écriture. Vérifiez la clé USB ou le disque.");
+        texte = QCoreApplication::translate("fichiers",
+                                            "Impossible d'enregistrer le fichier « %1 » : le disque signale une erreur "
+                                            "d'écriture. Vérifiez la clé USB ou le disque.");
     else
-        texte = QStringLiteral("Impossible d'enregistrer le fichier « %1 ». "
-                               "Vérifiez que le dossier existe, qu'on peut y écrire et qu'il reste de la place.");
+        texte = QCoreApplication::translate(
+            "fichiers", "Impossible d'enregistrer le fichier « %1 ». "
+                        "Vérifiez que le dossier existe, qu'on peut y écrire et qu'il reste de la place.");
     throw toolkit::Erreur(texte.arg(chemin));
 }
 
@@ -115,7 +122,8 @@ QByteArray lireFichier(const QString &chemin)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        throw toolkit::Erreur(QStringLiteral("Impossible de lire le fichier « %1 ».").arg(chemin));
+        throw toolkit::Erreur(
+            QCoreApplication::translate("fichiers", "Impossible de lire le fichier « %1 ».").arg(chemin));
     return fichier.readAll();
 }
 

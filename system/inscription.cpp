@@ -4,17 +4,12 @@
 #include "rules/players/lignes.h"
 #include "system/fichiers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace inscription {
-
-namespace {
-
-QString nombreDEleves(qsizetype n) { return n == 1 ? QStringLiteral("1 élève") : QStringLiteral("%1 élèves").arg(n); }
-
-} // namespace
 
 void inscrire(const Dossiers &dossiers, const QString &nom, const QString &niveauTexte)
 {
@@ -38,12 +33,14 @@ QString lireListe(const QString &chemin)
     const QString vrai = QFileInfo(chemin).canonicalFilePath();
     const QFileInfo info(vrai);
     if (vrai.isEmpty() || !info.isFile())
-        throw toolkit::Erreur(QStringLiteral("La liste «\u00A0%1\u00A0» n'existe pas.").arg(nom));
+        throw toolkit::Erreur(QCoreApplication::translate("inscription", "La liste « %1 » n'existe pas.").arg(nom));
     if (info.size() > listeClasse::tailleMax)
-        throw toolkit::Erreur(QStringLiteral("«\u00A0%1\u00A0» est trop gros pour une liste de classe.").arg(nom));
+        throw toolkit::Erreur(
+            QCoreApplication::translate("inscription", "« %1 » est trop gros pour une liste de classe.").arg(nom));
     const std::optional<QByteArray> octets = fichiers::lireBorne(vrai, listeClasse::tailleMax);
     if (!octets)
-        throw toolkit::Erreur(QStringLiteral("La liste «\u00A0%1\u00A0» ne peut pas être lue.").arg(nom));
+        throw toolkit::Erreur(
+            QCoreApplication::translate("inscription", "La liste « %1 » ne peut pas être lue.").arg(nom));
     return listeClasse::decoder(*octets);
 }
 
@@ -72,29 +69,25 @@ Compte inscrireListe(const Dossiers &dossiers, const QList<listeClasse::Nom> &pr
 QString rapport(const Compte &compte)
 {
     QStringList lignes;
-    lignes << (compte.inscrits.isEmpty() ? QStringLiteral("Aucun élève inscrit.")
-                                         : QStringLiteral("%1 inscrit%2.")
-                                               .arg(nombreDEleves(compte.inscrits.size()),
-                                                    compte.inscrits.size() == 1 ? QString() : QStringLiteral("s")));
+    lignes << (compte.inscrits.isEmpty() ? QCoreApplication::translate("inscription", "Aucun élève inscrit.")
+                                         : QCoreApplication::translate("inscription", "%Ln élève(s) inscrit(s).",
+                                                                       nullptr, int(compte.inscrits.size())));
     if (!compte.dejaLa.isEmpty())
-        lignes << QStringLiteral("%1 déjà inscrit%2, gardé%2 tel%3 quel%2.")
-                      .arg(nombreDEleves(compte.dejaLa.size()),
-                           compte.dejaLa.size() == 1 ? QString() : QStringLiteral("s"),
-                           compte.dejaLa.size() == 1 ? QString() : QStringLiteral("s"));
+        lignes << QCoreApplication::translate("inscription", "%Ln élève(s) déjà inscrit(s), gardé(s) tel(s) quel(s).",
+                                              nullptr, int(compte.dejaLa.size()));
+    // One pass of arg(): a "%2" in a name stays as typed.
+    const QString ligne = QCoreApplication::translate("inscription", "  %1 : %2");
     if (!compte.refuses.isEmpty()) {
-        lignes << QStringLiteral("%1 non inscrit%2\u00A0:")
-                      .arg(nombreDEleves(compte.refuses.size()),
-                           compte.refuses.size() == 1 ? QString() : QStringLiteral("s"));
+        lignes << QCoreApplication::translate("inscription", "%Ln élève(s) non inscrit(s) :", nullptr,
+                                              int(compte.refuses.size()));
         for (const listeClasse::Nom &n : compte.refuses)
-            lignes << QStringLiteral("  %1\u00A0: %2").arg(n.nom, n.raison);
+            lignes << ligne.arg(n.nom, n.raison);
     }
     if (!compte.echecs.isEmpty()) {
-        lignes << QStringLiteral("%1 n'%2 pas pu être inscrit%3\u00A0:")
-                      .arg(nombreDEleves(compte.echecs.size()),
-                           compte.echecs.size() == 1 ? QStringLiteral("a") : QStringLiteral("ont"),
-                           compte.echecs.size() == 1 ? QString() : QStringLiteral("s"));
+        lignes << QCoreApplication::translate(
+            "inscription", "%Ln élève(s) n'a (n'ont) pas pu être inscrit(s) :", nullptr, int(compte.echecs.size()));
         for (const auto &[nom, erreur] : compte.echecs)
-            lignes << QStringLiteral("  %1\u00A0: %2").arg(nom, erreur);
+            lignes << ligne.arg(nom, erreur);
     }
     return lignes.join(u'\n');
 }

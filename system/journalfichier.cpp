@@ -4,6 +4,7 @@
 #include "system/fichiers.h"
 #include "system/verrou.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 Q_LOGGING_CATEGORY(lcJournal, "tavelune.journal")
@@ -20,23 +21,24 @@ bool ajouter(const QString &chemin, const Ligne &ligne, QString *raison)
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (const std::error_code e = fichiers::creerDossiers(dossier)) {
         qCWarning(lcJournal) << "dossier du journal impossible à créer :" << dossier << e.message().c_str();
-        return echec(QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(dossier));
+        return echec(QCoreApplication::translate("journal", "le dossier « %1 » ne peut pas être créé").arg(dossier));
     }
     const verrou::Verrou verrou(chemin + QString::fromUtf16(extensionVerrou), verrou::attenteJournal);
     if (verrou.etat() == verrou::Verrou::Echec) {
         qCWarning(lcJournal) << "verrou impossible :" << chemin << verrou.erreur().message().c_str();
-        return echec(QStringLiteral("le fichier « %1 » ne peut pas être créé")
+        return echec(QCoreApplication::translate("journal", "le fichier « %1 » ne peut pas être créé")
                          .arg(chemin + QString::fromUtf16(extensionVerrou)));
     }
     if (verrou.etat() == verrou::Verrou::Occupe) {
         qCWarning(lcJournal) << "verrou toujours pris :" << chemin;
-        return echec(QStringLiteral("un autre ordinateur le garde trop longtemps"));
+        return echec(QCoreApplication::translate("journal", "un autre ordinateur le garde trop longtemps"));
     }
     const std::optional<qint64> taille =
         fichiers::ajouterLignes(chemin, entete().toUtf8() + "\r\n", ecrireLigne(ligne));
     if (!taille) {
         qCWarning(lcJournal) << "ligne du journal perdue :" << chemin;
-        return echec(QStringLiteral("le fichier « %1 » ne peut pas être écrit (disque plein ?)").arg(chemin));
+        return echec(QCoreApplication::translate("journal", "le fichier « %1 » ne peut pas être écrit (disque plein ?)")
+                         .arg(chemin));
     }
     if (*taille > tailleMax) {
         try {

@@ -6,6 +6,7 @@
 #include "system/systeme.h"
 #include "system/verrou.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace partage {
@@ -24,10 +25,11 @@ void verifier(const verrou::Verrou &v, const QString &chemin)
     if (v.etat() == verrou::Verrou::Echec)
         fichiers::echecEcriture(chemin, v.erreur(), "verrou");
     if (v.etat() == verrou::Verrou::Occupe)
-        throw toolkit::Erreur(
-            QStringLiteral("Impossible d'enregistrer le fichier « %1 » : un autre ordinateur garde le dossier "
-                           "de la classe occupé. Réessayez dans un moment.")
-                .arg(chemin));
+        throw toolkit::Erreur(QCoreApplication::translate(
+                                  "fichiers",
+                                  "Impossible d'enregistrer le fichier « %1 » : un autre ordinateur garde le dossier "
+                                  "de la classe occupé. Réessayez dans un moment.")
+                                  .arg(chemin));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fixture.h"
+#include "app/program.h"
 #include "window/toolkit/touches.h"
 
 #include "rules/erreur.h"
@@ -12,6 +13,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+
+namespace {
+
+// The tests' language is the one their environment names (French, set for
+// each test in tests/CMakeLists.txt), installed as the program installs it
+// as soon as the application exists.
+void langueDesTests() { tavelune::installerLaLangue(); }
+Q_COREAPP_STARTUP_FUNCTION(langueDesTests)
+
+} // namespace
 
 void BoitesEnregistrees::message(QWidget *, const QString &texte)
 {

@@ -713,7 +713,6 @@ void TestBilan::francais()
              QStringLiteral("Ont peut-être besoin d'aide\u00A0:\n• É0 (niveau 2, 0 partie\u00A0: n'a pas encore "
                             "marqué de point)\net 1 autre."));
     QCOMPARE(bilan::texteAide(classe, 0), QStringLiteral("Ont peut-être besoin d'aide\u00A0: 2 élèves."));
-    QCOMPARE(bilan::accord(0, QStringLiteral("élève"), QStringLiteral("élèves")), QStringLiteral("0 élève"));
     QCOMPARE(bilan::sensDuNiveau(5),
              QStringLiteral("Niveau 5 sur 24\u00A0: placer sur le boulier un nombre écrit en chiffres, de 1 à 9, sans "
                             "voir la valeur du boulier."));

@@ -21,18 +21,25 @@ struct Resultat {
 
 // Runs the program in `dossier` with neither a display nor a chosen
 // platform: what needs no window must not need a screen. `maison`, when
-// given, is the home folder; TAVELUNE_DOSSIER is `variable`.
+// given, is the home folder, else `dossier`; TAVELUNE_DOSSIER is
+// `variable`. `langue` ("en_GB"), when given, is the system's language.
 Resultat lancer(const QString &dossier, const QStringList &arguments, const QString &maison = {},
-                const QString &variable = {})
+                const QString &variable = {}, const QString &langue = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TAVELUNE_DOSSIER"})
         env.remove(QString::fromLatin1(variable));
-    if (!maison.isEmpty())
-        env.insert(QStringLiteral("HOME"), maison);
+    // A home folder of the test's own: a class in the machine's ~/Tavelune
+    // (another program's run) must not take the place of the current folder.
+    env.insert(QStringLiteral("HOME"), maison.isEmpty() ? dossier : maison);
     if (!variable.isEmpty())
         env.insert(QStringLiteral("TAVELUNE_DOSSIER"), variable);
+    if (!langue.isEmpty()) {
+        env.insert(QStringLiteral("LANGUAGE"), langue.left(2));
+        for (const char *variable : {"LANG", "LC_ALL"})
+            env.insert(QString::fromLatin1(variable), langue + QStringLiteral(".UTF-8"));
+    }
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dossier);
     p.start(QStringLiteral(TAVELUNE_PROGRAMME), arguments);
@@ -52,6 +59,7 @@ private slots:
     void bilanCsv();
     void ficheEleve();
     void inscrireUneClasse();
+    void enAnglais();
     void dossierDeLaClasse_data();
     void dossierDeLaClasse();
 };
@@ -247,6 +255,33 @@ void TestCommande::inscrireUneClasse()
              qPrintable(r.sortie));
     QCOMPARE(lire(eleves + QStringLiteral("Zoé Eleve7")), joue);
     QCOMPARE(QDir(eleves).entryList(QDir::Files).size(), 26);
+}
+
+void TestCommande::enAnglais()
+{
+    // On an English system the help and the messages are English; the
+    // options' and the files' names stay as they are.
+    QTemporaryDir tmp;
+    Resultat r = lancer(tmp.path(), {QStringLiteral("--help")}, {}, {}, QStringLiteral("en_GB"));
+    QCOMPARE(r.code, 0);
+    // The words as wrapped for the terminal, read on one line.
+    const QString aide = r.sortie.simplified();
+    for (const char *attendu :
+         {"Usage: tavelune [options]", "--inscrire LISTE", "Registers the pupils of the class list",
+          "else in Eleves/MIRVO under TAVELUNE_DOSSIER", "Options: -h, --help"})
+        QVERIFY2(aide.contains(QString::fromUtf8(attendu)), qPrintable(r.sortie));
+    QVERIFY2(!r.sortie.contains(QStringLiteral("élève")), qPrintable(r.sortie));
+    ecrireFichier(tmp.filePath(QStringLiteral("ce1.txt")), "Tom\nLou\nTom\n");
+    r = lancer(tmp.path(), {QStringLiteral("--inscrire"), QStringLiteral("ce1.txt")}, {}, {}, QStringLiteral("en_GB"));
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.sortie.endsWith(
+                 QStringLiteral("\n2 pupils registered.\n1 pupil not registered:\n  Tom: twice in the list\n")),
+             qPrintable(r.sortie));
+    QVERIFY2(r.sortie.startsWith(QStringLiteral("Class folder: ")), qPrintable(r.sortie));
+    r = lancer(tmp.path(), {QStringLiteral("--inscrire")}, {}, {}, QStringLiteral("en_GB"));
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.erreurs.startsWith(QStringLiteral("The name of the class list is missing after --inscrire.")),
+             qPrintable(r.erreurs));
 }
 
 void TestCommande::dossierDeLaClasse_data()

@@ -5,8 +5,11 @@
 // byte for byte as without the rewording, while the window title, the
 // pace dialog, the screen reader's names of the beads and the class
 // overview show the new words. A shown text read back into a file, or a file text shown without
-// Libelles, fails here.
+// Libelles, fails here. The same games in English write the same bytes.
+#include "rules/bilan/tableau.h"
+#include "rules/langue.h"
 #include "rules/libelles.h"
+#include "system/langue.h"
 #include "tests/outils_eleves.h"
 #include "window/bilan/fenetre.h"
 #include "window/dialogue_parametres.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -120,7 +124,7 @@ Trace partiesEtBilan()
     fenetre.tableau->selectRow(0);
     t.erreursEleve = fenetre.erreursEleve->text();
     for (int c = 0; c < modele->columnCount(); ++c) {
-        if (modele->headerData(c, Qt::Horizontal).toString() == u"Rythme")
+        if (modele->headerData(c, Qt::Horizontal).toString() == bilan::titreAffiche(u"Rythme"))
             t.rythmeEleve = modele->index(0, c).data().toString();
     }
     return t;
@@ -132,6 +136,7 @@ class TestLibelles : public QObject {
     Q_OBJECT
 private slots:
     void reformulationSansEffetSurLesFichiers();
+    void memesFichiersEnAnglais();
 };
 
 void TestLibelles::reformulationSansEffetSurLesFichiers()
@@ -161,6 +166,23 @@ void TestLibelles::reformulationSansEffetSurLesFichiers()
     QVERIFY2(apres.erreursEleve.contains(QStringLiteral("«une boule de ")), qPrintable(apres.erreursEleve));
     QCOMPARE(sansGuillemets(apres.erreursEleve), avant.erreursEleve);
     QCOMPARE(apres.rythmeEleve, QStringLiteral("«rythme × 2»"));
+}
+
+void TestLibelles::memesFichiersEnAnglais()
+{
+    const Trace francais = partiesEtBilan();
+    langue::installer(QStringLiteral("en"));
+    const auto retour = qScopeGuard([] { langue::installer(QString::fromUtf16(langue::francais)); });
+    const Trace anglais = partiesEtBilan();
+    QCOMPARE(anglais.resultats, francais.resultats);
+    QCOMPARE(anglais.parametres, francais.parametres);
+    QCOMPARE(anglais.journal, francais.journal);
+    QCOMPARE(anglais.titre, QStringLiteral(" Morvane. You are Ada and you play at level 1, pace × 2."));
+    QCOMPARE(anglais.choix, QStringLiteral("Much slower (× 2)"));
+    QCOMPARE(anglais.boule, QStringLiteral("Lower bead 1 of the units, worth 1"));
+    QVERIFY2(anglais.erreursEleve.startsWith(QStringLiteral("Frequent mistakes: one bead too ")),
+             qPrintable(anglais.erreursEleve));
+    QCOMPARE(anglais.rythmeEleve, QStringLiteral("pace × 2"));
 }
 
 QTEST_MAIN(TestLibelles)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds carried inside the program, checked byte by byte
-// where the players that read them are strict about the layout.
+// where the players that read them are strict about the layout. A
+// language's own (media/en/) hold the same sounds, those of a game as long
+// as their French twins: a game's timing is the same in every language.
 #include "system/wav.h"
 
 #include <QFile>
@@ -30,6 +32,14 @@ QByteArray ressource(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// "consigne1" is :/media/sons/consigne1.wav, "en/consigne1" the English one.
+QString enRessource(const QString &nom, const QString &sorte, const QString &extension)
+{
+    const QString langue = nom.section(u'/', 0, -2);
+    return QStringLiteral(":/media/") + (langue.isEmpty() ? QString() : langue + u'/') + sorte + u'/'
+           + nom.section(u'/', -1) + extension;
+}
+
 quint32 be32(const QByteArray &b, int at) { return qFromBigEndian<quint32>(b.constData() + at); }
 quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
@@ -56,6 +66,10 @@ void TestMedia::images_data()
     QTest::addRow("niveaux") << "niveaux" << QSize(60, 60);
     QTest::addRow("sourire") << "sourire" << QSize(60, 59);
     QTest::addRow("icone") << "icone" << QSize(99, 99);
+    QTest::addRow("en/commencerh") << "en/commencerh" << QSize(269, 150);
+    QTest::addRow("en/commencerb") << "en/commencerb" << QSize(269, 150);
+    QTest::addRow("en/validoS") << "en/validoS" << QSize(120, 100);
+    QTest::addRow("en/validbaS") << "en/validbaS" << QSize(120, 100);
     // clang-format on
 }
 
@@ -63,7 +77,7 @@ void TestMedia::images()
 {
     QFETCH(QString, nom);
     QFETCH(QSize, taille);
-    const QByteArray png = ressource(QStringLiteral(":/media/images/%1.png").arg(nom));
+    const QByteArray png = ressource(enRessource(nom, QStringLiteral("images"), QStringLiteral(".png")));
     QVERIFY2(png.size() > 33, "picture missing from the resources");
 
     // The signature, then IHDR first: size, 8 bits per sample, colour type 6
@@ -167,6 +181,52 @@ void TestMedia::sons_data()
     QTest::addRow("nombre100") << "nombre100" << 23040u;
     QTest::addRow("et_un") << "et_un" << 25088u;
     QTest::addRow("et_onze") << "et_onze" << 26368u;
+    // English: the game's sounds as long as their French twins, so that a
+    // game lasts as long; the pieces of the end screen, heard once it is
+    // over, as long as their words need.
+    QTest::addRow("en/bien") << "en/bien" << 45568u;
+    QTest::addRow("en/encore") << "en/encore" << 131072u;
+    QTest::addRow("en/consigne1") << "en/consigne1" << 158208u;
+    QTest::addRow("en/consigne2") << "en/consigne2" << 223744u;
+    QTest::addRow("en/tu_as") << "en/tu_as" << 33536u;
+    QTest::addRow("en/point") << "en/point" << 25600u;
+    QTest::addRow("en/points") << "en/points" << 31488u;
+    QTest::addRow("en/encore_n") << "en/encore_n" << 28160u;
+    QTest::addRow("en/pour_passer") << "en/pour_passer" << 60928u;
+    QTest::addRow("en/pour_reussir") << "en/pour_reussir" << 89344u;
+    QTest::addRow("en/tu_passes") << "en/tu_passes" << 121856u;
+    QTest::addRow("en/dernier_niveau") << "en/dernier_niveau" << 144896u;
+    QTest::addRow("en/entraine") << "en/entraine" << 66304u;
+    QTest::addRow("en/nombre0") << "en/nombre0" << 29696u;
+    QTest::addRow("en/nombre1") << "en/nombre1" << 24064u;
+    QTest::addRow("en/nombre2") << "en/nombre2" << 21248u;
+    QTest::addRow("en/nombre3") << "en/nombre3" << 24832u;
+    QTest::addRow("en/nombre4") << "en/nombre4" << 26112u;
+    QTest::addRow("en/nombre5") << "en/nombre5" << 29184u;
+    QTest::addRow("en/nombre6") << "en/nombre6" << 26112u;
+    QTest::addRow("en/nombre7") << "en/nombre7" << 29696u;
+    QTest::addRow("en/nombre8") << "en/nombre8" << 20480u;
+    QTest::addRow("en/nombre9") << "en/nombre9" << 29184u;
+    QTest::addRow("en/nombre10") << "en/nombre10" << 21760u;
+    QTest::addRow("en/nombre11") << "en/nombre11" << 31488u;
+    QTest::addRow("en/nombre12") << "en/nombre12" << 27392u;
+    QTest::addRow("en/nombre13") << "en/nombre13" << 33536u;
+    QTest::addRow("en/nombre14") << "en/nombre14" << 35328u;
+    QTest::addRow("en/nombre15") << "en/nombre15" << 33280u;
+    QTest::addRow("en/nombre16") << "en/nombre16" << 35840u;
+    QTest::addRow("en/nombre17") << "en/nombre17" << 40192u;
+    QTest::addRow("en/nombre18") << "en/nombre18" << 29184u;
+    QTest::addRow("en/nombre19") << "en/nombre19" << 35840u;
+    QTest::addRow("en/nombre20") << "en/nombre20" << 30464u;
+    QTest::addRow("en/nombre30") << "en/nombre30" << 29696u;
+    QTest::addRow("en/nombre40") << "en/nombre40" << 30976u;
+    QTest::addRow("en/nombre50") << "en/nombre50" << 31488u;
+    QTest::addRow("en/nombre60") << "en/nombre60" << 33024u;
+    QTest::addRow("en/nombre70") << "en/nombre70" << 35840u;
+    QTest::addRow("en/nombre80") << "en/nombre80" << 37120u;
+    QTest::addRow("en/nombre90") << "en/nombre90" << 37120u;
+    QTest::addRow("en/nombre100") << "en/nombre100" << 32256u;
+    QTest::addRow("en/et") << "en/et" << 22272u;
     // clang-format on
 }
 
@@ -174,7 +234,7 @@ void TestMedia::sons()
 {
     QFETCH(QString, nom);
     QFETCH(quint32, echantillons);
-    const QByteArray wav = ressource(QStringLiteral(":/media/sons/%1.wav").arg(nom));
+    const QByteArray wav = ressource(enRessource(nom, QStringLiteral("sons"), QStringLiteral(".wav")));
     QVERIFY2(wav.size() >= 44, "sound missing from the resources");
 
     // A plain 44-byte header: RIFF, a 16-byte PCM format chunk, the data.

@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Renders the pictures of media/images/ from their SVG sources in media/src/.
+# Renders the pictures of media/images/ from their SVG sources in media/src/,
+# and for another language those with words on them, the words in that
+# language, into media/LANGUAGE/images/ under the same names.
 #
 # rsvg-convert draws each picture at its exact size; ImageMagick then writes it
 # again as PNG32 so that every file is 8-bit RGBA (colour type 6) whether or not
 # the picture uses transparency, and drops the time stamps so that a new render
 # of an unchanged source gives the same bytes.
 #
-# Usage: tools/render-pictures.sh [NAME...]   (default: every media/src/*.svg)
+# Usage: tools/render-pictures.sh [--langue LANGUAGE] [NAME...]
+#   (default: French, every media/src/*.svg; LANGUAGE: fr or en)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 src=$here/media/src
-out=$here/media/images
+language=fr
+if [[ ${1:-} == --langue ]]; then
+    language=${2:?render-pictures: --langue needs a language}
+    shift 2
+fi
+
+# Each language's words for the French words on the pictures, as pairs.
+case $language in
+fr) words=() ;;
+en) words=(Commencer Start Valider Check) ;;
+*)
+    echo "render-pictures: no words for the language $language (fr, en)" >&2
+    exit 1
+    ;;
+esac
+if [[ $language == fr ]]; then out=$here/media/images; else out=$here/media/$language/images; fi
 mkdir -p "$out"
 
 for tool in rsvg-convert convert; do
@@ -31,6 +49,16 @@ trap 'rm -rf "$work"' EXIT
 
 for name in "${names[@]}"; do
     svg=$src/$name.svg
+    if (( ${#words[@]} )); then
+        # Only the pictures with one of the words: the others are the same
+        # in every language.
+        cp "$svg" "$work/$name.svg"
+        for ((i = 0; i < ${#words[@]}; i += 2)); do
+            sed -i "s|>${words[i]}</text>|>${words[i + 1]}</text>|" "$work/$name.svg"
+        done
+        cmp -s "$svg" "$work/$name.svg" && continue
+        svg=$work/$name.svg
+    fi
     # The picture's size is the one its SVG declares on the root element.
     read -r w h < <(sed -n 's/.*<svg[^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$svg" | head -n 1)
     [[ -n ${w:-} && -n ${h:-} ]] || { echo "render-pictures: no width/height in $svg" >&2; exit 1; }

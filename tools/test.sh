@@ -94,13 +94,16 @@ paquets_pid=$!
 # command running meanwhile keeps its server.
 export TAVELUNE_PULSE_DIR="$journaux/son"
 
-# The tests run in the French locale (tests/CMakeLists.txt); the C library
-# must know it, or the program would run in another.
-if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
-fi
+# The tests run in the French locale (tests/CMakeLists.txt), those of the
+# English program in the British one; the C library must know them, or the
+# program would run in another.
+for langue in fr_FR en_GB; do
+    if ! locale -a 2>/dev/null | grep -qix "$langue.utf8"; then
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo localedef -i "$langue" -c -f UTF-8 "$langue.UTF-8"
+    fi
+done
 
 etape configuration
 cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DTAVELUNE_BENCH=OFF \
@@ -111,6 +114,7 @@ cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$racine/build-tests" --target format-check
 "$racine/tools/verifier-couches.sh"
+"$racine/tools/traductions.sh" --verifier
 
 # The X server of the random-input run (each end-to-end scenario starts one
 # of its own), no window manager; the sound server, PulseAudio with a null

@@ -35,37 +35,34 @@ void TForm1::annoncerNombre()
         return;
     colorerNombre(Label6, marron);
     if (!partie.enonce.isEmpty())
-        annonces->dire(textes::nombreAPlacer() + QStringLiteral(" : %1").arg(partie.enonce));
+        annonces->dire(tr("%1 : %2").arg(textes::nombreAPlacer()).arg(partie.enonce));
     else if (partie.exercice->boulierMontreLeNombre())
-        annonces->dire(QStringLiteral("Un nombre sur le boulier. Espace pour l'écouter"));
+        annonces->dire(tr("Un nombre sur le boulier. Espace pour l'écouter"));
 }
 
 void TForm1::annoncerBoule(int tige)
 {
-    annonces->dire(QStringLiteral("%1 : %2").arg(nomDeTige(tige)).arg(boulier.valeurTige(tige)));
+    annonces->dire(tr("%1 : %2").arg(nomDeTige(tige)).arg(boulier.valeurTige(tige)));
 }
 
 void TForm1::annoncerReponse(bool juste)
 {
     if (juste) {
-        annonces->dire(QStringLiteral("Bravo ! Points : %1").arg(partie.points));
+        annonces->dire(tr("Bravo ! Points : %1").arg(partie.points));
         return;
     }
-    annonces->dire(QStringLiteral("Essaie encore"));
+    annonces->dire(tr("Essaie encore"));
     // Where the pupil sets the beads the answer field is hidden: the miss
     // shows on the number to set.
     if (!Edit1->isVisible())
         colorerNombre(Label6, orange);
     if (partie.reponseOfferte())
-        annonces->dire(QStringLiteral("Le bouton %1 est là").arg(textes::laReponse()));
+        annonces->dire(tr("Le bouton %1 est là").arg(textes::laReponse()));
 }
 
-void TForm1::annoncerSolution()
-{
-    annonces->dire(textes::laReponse() + QStringLiteral(" : %1").arg(partie.nombrePropose));
-}
+void TForm1::annoncerSolution() { annonces->dire(tr("%1 : %2").arg(textes::laReponse()).arg(partie.nombrePropose)); }
 
-void TForm1::annoncerFin() { annonces->dire(QStringLiteral("Fin de la partie. Points : %1").arg(partie.points)); }
+void TForm1::annoncerFin() { annonces->dire(tr("Fin de la partie. Points : %1").arg(partie.points)); }
 
 void TForm1::lireLeBoulier()
 {
@@ -73,6 +70,6 @@ void TForm1::lireLeBoulier()
     // first.
     QStringList tigesLues;
     for (int t = Boulier::nombreDeTiges - 1; t >= 0; --t)
-        tigesLues << QStringLiteral("%1 : %2").arg(nomDeTige(t)).arg(boulier.valeurTige(t));
+        tigesLues << tr("%1 : %2").arg(nomDeTige(t)).arg(boulier.valeurTige(t));
     annonces->dire(tigesLues.join(QStringLiteral(", ")));
 }

@@ -142,7 +142,7 @@ void TForm1::preparerClavier()
     auto direLEleve = [this] {
         QTimer::singleShot(0, this, [this] {
             if (BitBtn1->isEnabled() && Entree->isVisible())
-                annonces->dire(QStringLiteral("Tu es %1 et tu joues au niveau %2").arg(eleve.nom).arg(eleve.niveau));
+                annonces->dire(tr("Tu es %1 et tu joues au niveau %2").arg(eleve.nom).arg(eleve.niveau));
         });
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, direLEleve);

@@ -31,16 +31,14 @@ void nommerPourLecteur(TImage *b, int tige)
     const int numero = b->Tag;
     const bool enHaut = numero >= premiereDuHaut;
     const int rang = enHaut ? boulesParTige + 1 - numero : numero;
-    b->setAccessibleName(QStringLiteral("%1 boule du %2 des %3, vaut %4")
-                             .arg(rang == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(rang),
-                                  enHaut ? QStringLiteral("haut") : QStringLiteral("bas"), libelles().tige(tige))
-                             .arg(boule(numero).valeur * tiges[std::size_t(tige)].poids));
+    const QString ordinal = rang == 1 ? TForm1::tr("1re") : TForm1::tr("%1e").arg(rang);
+    b->setAccessibleName(
+        (enHaut ? TForm1::tr("%1 boule du haut des %2, vaut %3") : TForm1::tr("%1 boule du bas des %2, vaut %3"))
+            .arg(ordinal, libelles().tige(tige))
+            .arg(boule(numero).valeur * tiges[std::size_t(tige)].poids));
 }
 
-void etatPourLecteur(TImage *b, EtatBoule e)
-{
-    b->setCaseACocher(contreLaBarre(e), QStringLiteral(", touche la barre"));
-}
+void etatPourLecteur(TImage *b, EtatBoule e) { b->setCaseACocher(contreLaBarre(e), TForm1::tr(", touche la barre")); }
 
 } // namespace
 

@@ -11,22 +11,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString eleves(qsizetype n) { return n <= 1 ? QStringLiteral("%1 élève").arg(n) : QStringLiteral("%1 élèves").arg(n); }
-QString accord(qsizetype n) { return n <= 1 ? QString() : QStringLiteral("s"); }
-
-} // namespace
-
 DialogueClasse::DialogueClasse(QWidget *parent, const QString &fichier, const listeClasse::Lecture &lecture,
                                const QStringList &inscrits)
     : QDialog(parent), lecture_(lecture), inscrits_(inscrits)
 {
     setObjectName(QStringLiteral("DialogueClasse"));
-    setWindowTitle(QStringLiteral("Inscrire une classe"));
+    setWindowTitle(tr("Inscrire une classe"));
 
     auto *page = new QVBoxLayout(this);
-    auto *source = new QLabel(QStringLiteral("Liste lue\u00A0: %1").arg(QDir::toNativeSeparators(fichier)), this);
+    auto *source = new QLabel(tr("Liste lue : %1").arg(QDir::toNativeSeparators(fichier)), this);
     source->setTextFormat(Qt::PlainText);
     source->setWordWrap(true);
     page->addWidget(source);
@@ -37,20 +30,20 @@ DialogueClasse::DialogueClasse(QWidget *parent, const QString &fichier, const li
         colonneNom->setObjectName(QStringLiteral("colonneNom"));
         colonnePrenom = new QComboBox(this);
         colonnePrenom->setObjectName(QStringLiteral("colonnePrenom"));
-        colonneNom->addItem(QStringLiteral("(aucune)"), -1);
-        colonnePrenom->addItem(QStringLiteral("(aucune)"), -1);
+        colonneNom->addItem(tr("(aucune)"), -1);
+        colonnePrenom->addItem(tr("(aucune)"), -1);
         for (int i = 0; i < lecture_.entetes.size(); ++i) {
             colonneNom->addItem(lecture_.entetes[i], i);
             colonnePrenom->addItem(lecture_.entetes[i], i);
         }
         colonneNom->setCurrentIndex(lecture_.colonneNom + 1);
         colonnePrenom->setCurrentIndex(lecture_.colonnePrenom + 1);
-        formulaire->addRow(QStringLiteral("Colonne des &noms :"), colonneNom);
-        formulaire->addRow(QStringLiteral("Colonne des &prénoms :"), colonnePrenom);
+        formulaire->addRow(tr("Colonne des &noms :"), colonneNom);
+        formulaire->addRow(tr("Colonne des &prénoms :"), colonnePrenom);
         page->addLayout(formulaire);
         if (!lecture_.colonnesSures()) {
-            auto *question = new QLabel(QStringLiteral("Les colonnes n'ont pas été reconnues : choisissez celle des "
-                                                       "noms et celle des prénoms."),
+            auto *question = new QLabel(tr("Les colonnes n'ont pas été reconnues : choisissez celle des "
+                                           "noms et celle des prénoms."),
                                         this);
             question->setObjectName(QStringLiteral("question"));
             question->setWordWrap(true);
@@ -63,8 +56,8 @@ DialogueClasse::DialogueClasse(QWidget *parent, const QString &fichier, const li
     liste = new QTreeWidget(this);
     liste->setObjectName(QStringLiteral("liste"));
     liste->setRootIsDecorated(false);
-    liste->setHeaderLabels({QStringLiteral("Élève"), QStringLiteral("Ce qui sera fait")});
-    liste->setAccessibleName(QStringLiteral("Élèves de la liste"));
+    liste->setHeaderLabels({tr("Élève"), tr("Ce qui sera fait")});
+    liste->setAccessibleName(tr("Élèves de la liste"));
     liste->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     liste->header()->setStretchLastSection(true);
     page->addWidget(liste, 1);
@@ -75,9 +68,9 @@ DialogueClasse::DialogueClasse(QWidget *parent, const QString &fichier, const li
     page->addWidget(bilan);
 
     auto *boutons = new QDialogButtonBox(this);
-    inscrire = boutons->addButton(QStringLiteral("Inscrire"), QDialogButtonBox::AcceptRole);
+    inscrire = boutons->addButton(tr("Inscrire"), QDialogButtonBox::AcceptRole);
     inscrire->setObjectName(QStringLiteral("inscrire"));
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    boutons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     inscrire->setDefault(true);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -100,15 +93,15 @@ void DialogueClasse::prevoir()
         QString sort;
         switch (n.sort) {
         case listeClasse::Sort::AInscrire:
-            sort = QStringLiteral("sera inscrit");
+            sort = tr("sera inscrit");
             ++aInscrire;
             break;
         case listeClasse::Sort::DejaInscrit:
-            sort = QStringLiteral("déjà inscrit, gardé tel quel");
+            sort = tr("déjà inscrit, gardé tel quel");
             ++deja;
             break;
         case listeClasse::Sort::Refuse:
-            sort = QStringLiteral("refusé\u00A0: %1").arg(n.raison);
+            sort = tr("refusé : %1").arg(n.raison);
             ++refuses;
             break;
         }
@@ -119,14 +112,13 @@ void DialogueClasse::prevoir()
         }
     }
     QStringList parties;
-    parties << QStringLiteral("%1 à inscrire").arg(eleves(aInscrire));
+    parties << tr("%Ln élève(s) à inscrire", nullptr, int(aInscrire));
     if (deja > 0)
-        parties << QStringLiteral("%1 déjà inscrit%2").arg(eleves(deja), accord(deja));
+        parties << tr("%Ln élève(s) déjà inscrit(s)", nullptr, int(deja));
     if (refuses > 0)
-        parties << QStringLiteral("%1 refusé%2").arg(eleves(refuses), accord(refuses));
-    bilan->setText(prevus_.isEmpty() ? QStringLiteral("Aucun nom dans cette liste.")
+        parties << tr("%Ln élève(s) refusé(s)", nullptr, int(refuses));
+    bilan->setText(prevus_.isEmpty() ? tr("Aucun nom dans cette liste.")
                                      : parties.join(QStringLiteral(", ")) + QLatin1Char('.'));
     inscrire->setEnabled(aInscrire > 0);
-    inscrire->setText(aInscrire > 0 ? QStringLiteral("Inscrire %1").arg(eleves(aInscrire))
-                                    : QStringLiteral("Inscrire"));
+    inscrire->setText(aInscrire > 0 ? tr("Inscrire %Ln élève(s)", nullptr, int(aInscrire)) : tr("Inscrire"));
 }

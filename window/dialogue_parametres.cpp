@@ -24,7 +24,7 @@ DialogueParametres::DialogueParametres(QWidget *parent, const QString &eleve, Ry
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogueParametres"));
-    setWindowTitle(QStringLiteral("Paramètres individuels de %1").arg(eleve));
+    setWindowTitle(tr("Paramètres individuels de %1").arg(eleve));
 
     choixRythme = new QComboBox(this);
     choixRythme->setObjectName(QStringLiteral("choixRythme"));
@@ -33,24 +33,24 @@ DialogueParametres::DialogueParametres(QWidget *parent, const QString &eleve, Ry
         if (choix == rythme)
             choixRythme->setCurrentIndex(choixRythme->count() - 1);
     }
-    auto *aide = new QLabel(QStringLiteral("Un rythme plus lent allonge le temps de la partie. Sans chronomètre, "
-                                           "l'élève s'entraîne et finit quand il le veut : ces parties ne font "
-                                           "pas passer au niveau suivant."),
+    auto *aide = new QLabel(tr("Un rythme plus lent allonge le temps de la partie. Sans chronomètre, "
+                               "l'élève s'entraîne et finit quand il le veut : ces parties ne font "
+                               "pas passer au niveau suivant."),
                             this);
     aide->setWordWrap(true);
-    choixVoix = new QCheckBox(QStringLiteral("Consignes et réponses parlées"), this);
+    choixVoix = new QCheckBox(tr("Consignes et réponses parlées"), this);
     choixVoix->setObjectName(QStringLiteral("choixVoix"));
     choixVoix->setChecked(voix);
 
     auto *formulaire = new QFormLayout;
-    formulaire->addRow(QStringLiteral("&Rythme :"), choixRythme);
+    formulaire->addRow(tr("&Rythme :"), choixRythme);
     formulaire->addRow(QString(), aide);
-    formulaire->addRow(QStringLiteral("&Voix :"), choixVoix);
+    formulaire->addRow(tr("&Voix :"), choixVoix);
 
     boutons = new QDialogButtonBox(this);
     boutons->setObjectName(QStringLiteral("boutons"));
-    QPushButton *enregistrer = boutons->addButton(QStringLiteral("Enregistrer"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton *enregistrer = boutons->addButton(tr("Enregistrer"), QDialogButtonBox::AcceptRole);
+    boutons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     enregistrer->setDefault(true);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);

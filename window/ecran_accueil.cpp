@@ -76,7 +76,7 @@ void TForm1::Toutdebut()
         ComboBox1->addItems(eleves);
     }
     ajusterListe(ComboBox1, width());
-    ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
+    ecrireTexteCombo(ComboBox1, noms::quiJoueAffiche());
     // Another computer registering a pupil in a shared class folder: the
     // list follows while the welcome screen shows.
     if (!surveillance_) {
@@ -144,7 +144,7 @@ void TForm1::Button5Click()
         eleve.choisir(QString::fromUtf16(noms::aucunJoueur));
         chargeinfos();
         BitBtn1->setEnabled(false);
-        ecrireTexteCombo(ComboBox1, QString::fromUtf16(noms::quiJoue));
+        ecrireTexteCombo(ComboBox1, noms::quiJoueAffiche());
         toolkit::boites().message(this, e.texte());
         return;
     }

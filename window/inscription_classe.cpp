@@ -17,13 +17,11 @@ void TForm1::MenuInscrireClasseClick()
 {
     // The dialog would stop the pupil while the game's clock runs on.
     if (partie.enCours) {
-        toolkit::boites().message(this, QStringLiteral("Une partie est en cours : inscrivez la classe entre deux "
-                                                       "parties."));
+        toolkit::boites().message(this, tr("Une partie est en cours : inscrivez la classe entre deux parties."));
         return;
     }
-    const QString chemin =
-        toolkit::choixFichier().fichierALire(this, QStringLiteral("Inscrire une classe"), QDir::homePath(),
-                                             QStringLiteral("Listes de classe (*.csv *.txt);;Tous les fichiers (*)"));
+    const QString chemin = toolkit::choixFichier().fichierALire(
+        this, tr("Inscrire une classe"), QDir::homePath(), tr("Listes de classe (*.csv *.txt);;Tous les fichiers (*)"));
     if (chemin.isEmpty())
         return;
     const listeClasse::Lecture lecture = listeClasse::lire(inscription::lireListe(chemin));

@@ -48,9 +48,9 @@ void JaugeLabel::dessiner(const QColor &couleur, int n, std::optional<int> score
 
 QString JaugeLabel::nomPourLecteur() const
 {
-    QString nom = QStringLiteral("Temps écoulé : %1 sur %2").arg(ticks_).arg(ticksParPartie);
+    QString nom = tr("Temps écoulé : %1 sur %2").arg(ticks_).arg(ticksParPartie);
     if (score_)
-        nom += QStringLiteral(". Points : %1").arg(*score_);
+        nom += tr(". Points : %1").arg(*score_);
     return nom;
 }
 

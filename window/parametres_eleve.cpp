@@ -32,8 +32,8 @@ void TForm1::preparerParametres()
         LabelDossier = new QLabel(Entree);
         LabelDossier->setObjectName(QStringLiteral("LabelDossier"));
         LabelDossier->setTextFormat(Qt::PlainText);
-        LabelDossier->setText(QStringLiteral("Dossier de la classe\u00A0: %1")
-                                  .arg(QDir::toNativeSeparators(QDir(eleves).absolutePath())));
+        LabelDossier->setText(
+            tr("Dossier de la classe : %1").arg(QDir::toNativeSeparators(QDir(eleves).absolutePath())));
         LabelDossier->setToolTip(LabelDossier->text());
         LabelDossier->setGeometry(8, 640 - 18, 540, 18);
         LabelDossier->show();

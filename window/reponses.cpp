@@ -58,7 +58,7 @@ void TForm1::verifier()
     // changes: the pupil is told and may answer again.
     const std::optional<int> reponse = partie.exercice->reponse(boulier, Edit1->text());
     if (!reponse) {
-        toolkit::boites().message(this, QStringLiteral("Tu n'as rien écrit"));
+        toolkit::boites().message(this, tr("Tu n'as rien écrit"));
         return;
     }
 
@@ -92,7 +92,7 @@ void TForm1::verifier()
 void TForm1::montrerReaction(bool juste)
 {
     chargerImage(ImageReaction, juste ? QStringLiteral("sourire") : QStringLiteral("essaie"));
-    MotReaction->setCaption(juste ? QStringLiteral("Bravo !") : QStringLiteral("Essaie encore"));
+    MotReaction->setCaption(juste ? tr("Bravo !") : tr("Essaie encore"));
     QPalette pal = MotReaction->palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive})
         pal.setColor(groupe, QPalette::WindowText, juste ? vert : marron);

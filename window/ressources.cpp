@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ressources.h"
+#include "system/langue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,16 +17,26 @@ QHash<QString, QPixmap> &imagesDecodees()
     return cache;
 }
 
+// A picture or a sound of the language shown when it has one of its own
+// (media/LANGUAGE/, the same names), else the one of media/images or
+// media/sons.
+QString chemin(const QString &sorte, const QString &fichier)
+{
+    const QString propre = QStringLiteral(":/media/%1/%2/%3").arg(langue::enVigueur(), sorte, fichier);
+    return QResource(propre).isValid() ? propre : QStringLiteral(":/media/%1/%2").arg(sorte, fichier);
+}
+
 } // namespace
 
 QPixmap image(const QString &nom)
 {
     QHash<QString, QPixmap> &cache = imagesDecodees();
-    if (const auto trouvee = cache.constFind(nom); trouvee != cache.cend())
+    const QString ressource = chemin(QStringLiteral("images"), nom + QStringLiteral(".png"));
+    if (const auto trouvee = cache.constFind(ressource); trouvee != cache.cend())
         return *trouvee;
 
     QPixmap pixmap;
-    QResource res(QStringLiteral(":/media/images/") + nom + QStringLiteral(".png"));
+    QResource res(ressource);
     if (res.isValid())
         pixmap.loadFromData(res.uncompressedData(), "PNG");
     // Without an application no picture can be made, and a picture must not
@@ -33,14 +44,14 @@ QPixmap image(const QString &nom)
     if (!pixmap.isNull()) {
         if (cache.isEmpty())
             qAddPostRoutine([] { imagesDecodees().clear(); });
-        cache.insert(nom, pixmap);
+        cache.insert(ressource, pixmap);
     }
     return pixmap;
 }
 
 QByteArray son(const QString &nom)
 {
-    QResource res(QStringLiteral(":/media/sons/") + nom + QStringLiteral(".wav"));
+    QResource res(chemin(QStringLiteral("sons"), nom + QStringLiteral(".wav")));
     return res.isValid() ? res.uncompressedData() : QByteArray();
 }
 

@@ -140,10 +140,10 @@ void TForm1::afficherTitre()
 {
     // A pace other than the normal one is said after the level.
     const Rythme rythme = rythmeEnVigueur();
-    setWindowTitle(QStringLiteral(" Morvane. Tu es ") + eleve.nom + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(eleve.niveau)
-                   + (rythme == Rythme::Normal ? QString() : QStringLiteral(", ") + libelles().rythme(rythme))
-                   + QStringLiteral("."));
+    // One pass of arg(): a "%2" in a pupil's name stays as typed.
+    setWindowTitle(tr(" Morvane. Tu es %1 et tu joues au niveau %2%3.")
+                       .arg(eleve.nom, QString::number(eleve.niveau),
+                            rythme == Rythme::Normal ? QString() : QStringLiteral(", ") + libelles().rythme(rythme)));
 }
 
 void TForm1::ecrireNiveau()

@@ -31,7 +31,7 @@ QString enumerer(const QStringList &noms)
 {
     if (noms.size() < 2)
         return noms.value(0);
-    return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + noms.last();
+    return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + TForm1::tr(" et ") + noms.last();
 }
 
 // A file taken over by a copy that is no longer running, or long ago.
@@ -50,8 +50,8 @@ bool TForm1::sortieAcceptee()
     const QStringList eleves = elevesEnAttente();
     if (eleves.isEmpty())
         return true;
-    if (!toolkit::boites().question(this, textes::resultatsNonEnregistres(enumerer(eleves))
-                                              + QStringLiteral(" Quitter quand même ?")))
+    if (!toolkit::boites().question(this,
+                                    textes::resultatsNonEnregistres(enumerer(eleves)) + tr(" Quitter quand même ?")))
         return false;
     // Kept aside when the folder takes it; the next start writes it in.
     const bool garde = toolkit::executerGestionnaire([this] {

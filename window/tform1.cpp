@@ -121,7 +121,7 @@ void TForm1::construireFenetre()
     gauge = placer(new JaugeLabel(client), "gauge", 792, 24, 87, 458);
     Image3 = placer(new toolkit::TImage(client), "Image3", 789, 528, 101, 104);
     Image3->setPictureDifferee([] { return media::image(QStringLiteral("mega1")); });
-    Image3->setAccessibleName(QStringLiteral("Écouter la consigne"));
+    Image3->setAccessibleName(tr("Écouter la consigne"));
     Image3->setBouton(true);
     Panel2 = placer(new toolkit::TPanel(client, QColor(0xFF, 0xFF, 0xD0)), "Panel2", 15, 8, 772, 641);
     Fini = placer(new toolkit::TPanel(client, QColor(0x80, 0xFF, 0x00)), "Fini", 175, 26, 296, 614);
@@ -144,7 +144,7 @@ void TForm1::construireFenetre()
     // The list of pupils is labelled "Qui joue ?" whatever it shows: a
     // screen reader names a combo box by its text, and reads its label
     // first. The label is never shown: the list shows the words itself.
-    auto *quiJoue = new QLabel(QString::fromUtf16(noms::quiJoue), Entree);
+    auto *quiJoue = new QLabel(noms::quiJoueAffiche(), Entree);
     quiJoue->setObjectName(QStringLiteral("etiquetteQuiJoue"));
     quiJoue->setBuddy(ComboBox1);
     quiJoue->hide();
@@ -167,7 +167,7 @@ void TForm1::construireEcranExercice()
     Shape1 = placer(new toolkit::TShape(Panel2, Qt::white), "Shape1", 27, 234, 615, 8);
     Image1 = placer(new toolkit::TImage(Panel2), "Image1", 8, 7, 602, 628);
     Image1->setPictureDifferee([] { return media::image(QStringLiteral("boulier")); });
-    Image1->setAccessibleName(QStringLiteral("Boulier"));
+    Image1->setAccessibleName(tr("Boulier"));
     Shape2 = placer(new toolkit::TShape(Panel2, QColor(0xDF, 0xFF, 0xFF)), "Shape2", 617, 205, 144, 65);
     Label2 =
         etiquette(Panel2, "Label2", 673, 200, 33, 74, QStringLiteral("0"), police("Times New Roman", 64), Qt::black);
@@ -179,11 +179,11 @@ void TForm1::construireEcranExercice()
     Label6->setAccessibleDescription(textes::nombreAPlacer());
     Label6->setAnnonce(textes::nombreAPlacer(), true);
     CommenceImg = placer(new toolkit::TImage(Panel2), "CommenceImg", 177, 165, 268, 149);
-    CommenceImg->setAccessibleName(QStringLiteral("Commencer"));
+    CommenceImg->setAccessibleName(tr("Commencer"));
     CommenceImg->setBouton(true);
     Image2 = placer(new toolkit::TImage(Panel2), "Image2", 628, 415, 123, 98);
     Image2->setPictureDifferee([] { return media::image(QStringLiteral("validoS")); });
-    Image2->setAccessibleName(QStringLiteral("Valider"));
+    Image2->setAccessibleName(tr("Valider"));
     Image2->setBouton(true);
     Image2->hide();
     const QFont compteur = police("Arial", 21, true);
@@ -193,9 +193,8 @@ void TForm1::construireEcranExercice()
     Label8->hide();
     Label9->hide();
     Label10->hide();
-    Button3 = bouton(Panel2, "Button3", 640, 448, 98, 35, QStringLiteral("Sortie"), police("Arial", 19, true), marron);
-    BitBtn5 =
-        bouton(Panel2, "BitBtn5", 640, 549, 93, 56, QStringLiteral("La suite"), police("Times New Roman", 19), marron);
+    Button3 = bouton(Panel2, "Button3", 640, 448, 98, 35, tr("Sortie"), police("Arial", 19, true), marron);
+    BitBtn5 = bouton(Panel2, "BitBtn5", 640, 549, 93, 56, tr("La suite"), police("Times New Roman", 19), marron);
     BitBtn5->hide();
     Button2 = bouton(Panel2, "Button2", 649, 563, 75, 25, textes::laReponse(), police("Times New Roman", 13, true),
                      Qt::black);
@@ -205,7 +204,7 @@ void TForm1::construireEcranExercice()
     colorer(Edit1, QPalette::Text, bleuMarine);
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setMaxLength(4);
-    Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
+    Edit1->setAccessibleName(tr("Ta réponse"));
     // The reply to an answer, where nothing of the kind played stands: under
     // the abacus value where beads are set, above the answer field where the
     // number is typed (montrerReaction moves it). A screen reader hears the
@@ -226,8 +225,8 @@ void TForm1::construireEcranExercice()
 void TForm1::construireEcranFin()
 {
     const QFont finGras = police("Times New Roman", 21, true);
-    BitBtn2 = bouton(Fini, "BitBtn2", 49, 55, 200, 94, QStringLiteral("Continuer"), finGras, Qt::black, "balleporte");
-    BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, QStringLiteral("Autre joueur"), finGras, Qt::black, "joueurs");
+    BitBtn2 = bouton(Fini, "BitBtn2", 49, 55, 200, 94, tr("Continuer"), finGras, Qt::black, "balleporte");
+    BitBtn3 = bouton(Fini, "BitBtn3", 48, 247, 202, 92, tr("Autre joueur"), finGras, Qt::black, "joueurs");
     BitBtn4 = bouton(Fini, "BitBtn4", 78, 493, 142, 80, textes::quitter(), police("Times New Roman", 19, false, true),
                      Qt::black, "sortie");
     // What comes next and the numbers missed, between "Continuer" and "Autre
@@ -239,7 +238,7 @@ void TForm1::construireEcranFin()
     Label11->setWordWrap(true);
     Label11->setAlignment(Qt::AlignCenter);
     Label11->hide();
-    BitBtn7 = placer(new QPushButton(QStringLiteral("Revoir mes erreurs"), Fini), "BitBtn7", 48, 370, 202, 80);
+    BitBtn7 = placer(new QPushButton(tr("Revoir mes erreurs"), Fini), "BitBtn7", 48, 370, 202, 80);
     BitBtn7->setFont(finGras);
     BitBtn7->hide();
     // The game's points in large figures, above "Continuer".
@@ -251,15 +250,15 @@ void TForm1::construireEcranFin()
 
 void TForm1::construireAccueil()
 {
-    Label5 = etiquette(Entree, "Label5", 29, 535, 160, 22, QStringLiteral("Niveaux disponibles :"),
-                       police("Times New Roman", 19), Qt::black);
+    Label5 = etiquette(Entree, "Label5", 29, 535, 160, 22, tr("Niveaux disponibles :"), police("Times New Roman", 19),
+                       Qt::black);
     Image6 = placer(new toolkit::TImage(Entree), "Image6", 365, 283, 61, 67);
     Image6->setPicture(media::image(QStringLiteral("joueurs")));
-    Image6->setAccessibleName(QStringLiteral("Les élèves de la classe"));
+    Image6->setAccessibleName(tr("Les élèves de la classe"));
     Image4 = placer(new toolkit::TImage(Entree), "Image4", 3, 4, 118, 116);
     Image4->setPicture(media::image(QStringLiteral("logo")));
     Image4->setToolTip(QString::fromUtf16(apropos::siteWeb));
-    Image4->setAccessibleName(QStringLiteral("Logo Tavelune"));
+    Image4->setAccessibleName(tr("Logo Tavelune"));
     ComboBox1 = placer(new QComboBox(Entree), "ComboBox1", 61, 286, 288, 63);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -270,24 +269,23 @@ void TForm1::construireAccueil()
     ComboBox1->setFont(police("Times New Roman", 48));
     colorer(ComboBox1, QPalette::Text, pourpre);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 55px; }"));
-    ComboBox1->setEditText(QString::fromUtf16(noms::quiJoue));
-    ComboBox1->setAccessibleName(QString::fromUtf16(noms::quiJoue));
+    ComboBox1->setEditText(noms::quiJoueAffiche());
+    ComboBox1->setAccessibleName(noms::quiJoueAffiche());
     Memo1 = placer(new QPlainTextEdit(Entree), "Memo1", 448, 12, 432, 551);
     Memo1->setFont(police("Times New Roman", 19));
     colorer(Memo1, QPalette::Base, QColor(0xD0, 0xFF, 0xCF));
-    Memo1->setAccessibleName(QStringLiteral("Tes résultats"));
-    BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, QStringLiteral("Jouer"),
-                     police("Times New Roman", 32, true), Qt::black, "balleporte");
+    Memo1->setAccessibleName(tr("Tes résultats"));
+    BitBtn1 = bouton(Entree, "BitBtn1", 121, 382, 167, 106, tr("Jouer"), police("Times New Roman", 32, true), Qt::black,
+                     "balleporte");
     BitBtn1->setEnabled(false);
-    Edit2 = placer(new QLineEdit(QString::fromUtf16(noms::invite), Entree), "Edit2", 100, 131, 288, 31);
+    Edit2 = placer(new QLineEdit(noms::inviteAffichee(), Entree), "Edit2", 100, 131, 288, 31);
     Edit2->setFont(police("Times New Roman", 21));
     colorer(Edit2, QPalette::Base, QColor(0xFA, 0xFE, 0xC7));
     Edit2->setCursorPosition(0);
-    Edit2->setAccessibleName(QStringLiteral("Nom du nouveau joueur"));
-    Button5 = bouton(Entree, "Button5", 196, 174, 93, 30, QStringLiteral("Inscrire"),
-                     police("Times New Roman", 21, true), Qt::black);
-    BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, QStringLiteral("Apprentissage"),
-                     police("Times New Roman", 27), vert);
+    Edit2->setAccessibleName(tr("Nom du nouveau joueur"));
+    Button5 =
+        bouton(Entree, "Button5", 196, 174, 93, 30, tr("Inscrire"), police("Times New Roman", 21, true), Qt::black);
+    BitBtn6 = bouton(Entree, "BitBtn6", 556, 571, 203, 61, tr("Apprentissage"), police("Times New Roman", 27), vert);
     colorer(BitBtn6, QPalette::Button, QColor(0xF4, 0x00, 0xF4));
 }
 
@@ -305,31 +303,31 @@ void TForm1::construireMenus()
             action->setIcon(QIcon(media::image(QString::fromLatin1(image))));
         return action;
     };
-    MenuItem3 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
+    MenuItem3 = MainMenu1->addMenu(tr("&Fichier"));
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-    MenuItem5 = entree(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"), "niveaux");
-    MenuItem9 = entree(MenuItem3, "MenuItem9", QStringLiteral("Niveau suivant"), nullptr);
-    MenuItem6 = entree(MenuItem3, "MenuItem6", QStringLiteral("Choisir un  joueur"), "joueurs");
-    MenuInscrireClasse = entree(MenuItem3, "MenuInscrireClasse", QStringLiteral("Inscrire une classe…"), nullptr);
+    MenuItem5 = entree(MenuItem3, "MenuItem5", tr("Niveau précédent"), "niveaux");
+    MenuItem9 = entree(MenuItem3, "MenuItem9", tr("Niveau suivant"), nullptr);
+    MenuItem6 = entree(MenuItem3, "MenuItem6", tr("Choisir un  joueur"), "joueurs");
+    MenuInscrireClasse = entree(MenuItem3, "MenuInscrireClasse", tr("Inscrire une classe…"), nullptr);
     MenuItem4 = entree(MenuItem3, "MenuItem4", textes::quitter(), "sortie");
-    MenuItem7 = MainMenu1->addMenu(QStringLiteral("&Différencier"));
+    MenuItem7 = MainMenu1->addMenu(tr("&Différencier"));
     MenuItem7->setObjectName(QStringLiteral("MenuItem7"));
-    MenuItem8 = entree(MenuItem7, "MenuItem8", QStringLiteral("Paramètres individuels…"), nullptr);
+    MenuItem8 = entree(MenuItem7, "MenuItem8", tr("Paramètres individuels…"), nullptr);
     MenuItem8->setEnabled(false);
-    MenuItem10 = entree(MenuItem7, "MenuItem10", QStringLiteral("Compteurs unités"), nullptr);
+    MenuItem10 = entree(MenuItem7, "MenuItem10", tr("Compteurs unités"), nullptr);
     // Its check mark tells whether the counters show.
     MenuItem10->setCheckable(true);
-    MenuItem1 = MainMenu1->addMenu(QStringLiteral("&Information"));
+    MenuItem1 = MainMenu1->addMenu(tr("&Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    MenuItem2 = entree(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."), "sourire");
-    MenuItem11 = entree(MenuItem1, "MenuItem11", QStringLiteral("Bilan de la classe…"), nullptr);
+    MenuItem2 = entree(MenuItem1, "MenuItem2", tr("A propos ..."), "sourire");
+    MenuItem11 = entree(MenuItem1, "MenuItem11", tr("Bilan de la classe…"), nullptr);
 }
 
 void TForm1::construireBoutonFini()
 {
     // Top right, where nothing of a game stands: "Valider", the answer
     // field and the number to set are all lower. It looks like "Sortie".
-    BoutonFini = placer(new QPushButton(QStringLiteral("J'ai fini"), Panel2), "BoutonFini", 625, 20, 130, 40);
+    BoutonFini = placer(new QPushButton(tr("J'ai fini"), Panel2), "BoutonFini", 625, 20, 130, 40);
     BoutonFini->setFont(Button3->font());
     BoutonFini->setPalette(Button3->palette());
     BoutonFini->hide();
@@ -513,9 +511,8 @@ void TForm1::FormCreate()
     Toutdebut();
     generateur.semer(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     eleve.nom = QString::fromUtf16(noms::aucunJoueur);
-    Label5->setCaption(QStringLiteral("Nombre de niveaux disponibles : %1.\rPassage au niveau suivant : %2 points.")
-                           .arg(nombreDeNiveaux)
-                           .arg(seuilDePassage + 1));
+    Label5->setCaption(tr("Nombre de niveaux disponibles : %1.").arg(nombreDeNiveaux) + QLatin1Char('\r')
+                       + tr("Passage au niveau suivant : %1 points.").arg(seuilDePassage + 1));
 }
 
 void TForm1::FormClose() { fermetureAcceptee_ = sortieAcceptee(); }
@@ -562,8 +559,7 @@ void TForm1::EntreeClick() { monterEnHaut(); }
 
 void TForm1::MenuItem2Click()
 {
-    toolkit::boites().message(this, QStringLiteral("Ce logiciel vous est proposé par ")
-                                        + QString::fromUtf16(apropos::auteur) + QLatin1Char('\r')
-                                        + QString::fromUtf16(apropos::courriel) + QLatin1Char('\r')
-                                        + QStringLiteral("Version " TAVELUNE_VERSION));
+    toolkit::boites().message(this, tr("Ce logiciel vous est proposé par ") + QString::fromUtf16(apropos::auteur)
+                                        + QLatin1Char('\r') + QString::fromUtf16(apropos::courriel) + QLatin1Char('\r')
+                                        + tr("Version %1").arg(QStringLiteral(TAVELUNE_VERSION)));
 }

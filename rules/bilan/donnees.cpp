@@ -4,6 +4,7 @@
 #include "rules/players/fichierresultats.h"
 #include "rules/players/format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -12,15 +13,16 @@ namespace bilan {
 
 namespace {
 
-// A damaged line quoted in a French sentence: a file of several megabytes
-// must not make a row of as many.
+// A damaged line quoted in a sentence: a file of several megabytes must not
+// make a row of as many.
 QString extrait(const QString &texte)
 {
     constexpr qsizetype longueurMax = 40;
     return texte.size() <= longueurMax ? texte : texte.left(longueurMax) + QStringLiteral("…");
 }
 
-QString cite(const QString &texte) { return QStringLiteral("«\u00A0%1\u00A0»").arg(extrait(texte)); }
+// The quotation marks of the language shown.
+QString cite(const QString &texte) { return QCoreApplication::translate("bilan", "« %1 »").arg(extrait(texte)); }
 
 // A whole number with a sign or not, whatever its size.
 bool queDesChiffres(const QString &texte)
@@ -35,22 +37,22 @@ bool queDesChiffres(const QString &texte)
 QString problemeDuNiveau(const QString &ligne, bool coupee)
 {
     if (ligne.isEmpty() && !coupee)
-        return QStringLiteral("Fichier abîmé\u00A0: la ligne du niveau (deuxième ligne) est vide.");
+        return QCoreApplication::translate("bilan", "Fichier abîmé : la ligne du niveau (deuxième ligne) est vide.");
     const QString nu = ligne.trimmed();
     if (nu != ligne && !coupee && (resultats::lireNiveau(nu) || queDesChiffres(nu)))
-        return QStringLiteral("Fichier abîmé\u00A0: la deuxième ligne (%1) a un espace avant ou après le nombre.")
+        return QCoreApplication::translate(
+                   "bilan", "Fichier abîmé : la deuxième ligne (%1) a un espace avant ou après le nombre.")
             .arg(cite(ligne));
     if (queDesChiffres(ligne))
-        return QStringLiteral("Fichier abîmé\u00A0: le niveau de la deuxième ligne (%1) est un nombre trop grand.")
+        return QCoreApplication::translate(
+                   "bilan", "Fichier abîmé : le niveau de la deuxième ligne (%1) est un nombre trop grand.")
             .arg(cite(ligne));
-    return QStringLiteral("Fichier abîmé\u00A0: la deuxième ligne (%1) devrait donner le niveau en chiffres.")
+    return QCoreApplication::translate("bilan",
+                                       "Fichier abîmé : la deuxième ligne (%1) devrait donner le niveau en chiffres.")
         .arg(cite(ligne));
 }
 
-QString tailleEnMots(qint64 octets)
-{
-    return QLocale(QLocale::French).formattedDataSize(octets, 1, QLocale::DataSizeSIFormat);
-}
+QString tailleEnMots(qint64 octets) { return QLocale().formattedDataSize(octets, 1, QLocale::DataSizeSIFormat); }
 
 } // namespace
 
@@ -70,10 +72,11 @@ void Analyse::finir()
     decoupeur_.finir();
     if (octets_ == 0) {
         fiche_.etat = EtatFiche::Abime;
-        fiche_.probleme = QStringLiteral("Fichier vide.");
+        fiche_.probleme = QCoreApplication::translate("bilan", "Fichier vide.");
     } else if (numero_ < 2) {
         fiche_.etat = EtatFiche::Abime;
-        fiche_.probleme = QStringLiteral("Fichier abîmé\u00A0: la ligne du niveau (deuxième ligne) manque.");
+        fiche_.probleme =
+            QCoreApplication::translate("bilan", "Fichier abîmé : la ligne du niveau (deuxième ligne) manque.");
     }
     if (!fiche_.lisible())
         fiche_.parties.clear();
@@ -105,24 +108,27 @@ Fiche illisible(Fiche fiche, RaisonIllisible raison, qint64 taille, int erreur)
     fiche.etat = EtatFiche::Illisible;
     switch (raison) {
     case RaisonIllisible::Disparu:
-        fiche.probleme = QStringLiteral("Fichier disparu pendant la lecture du dossier.");
+        fiche.probleme = QCoreApplication::translate("bilan", "Fichier disparu pendant la lecture du dossier.");
         break;
     case RaisonIllisible::Lien:
-        fiche.probleme = QStringLiteral("Lien symbolique, pas un fichier d'élève\u00A0: il n'a pas été lu.");
+        fiche.probleme =
+            QCoreApplication::translate("bilan", "Lien symbolique, pas un fichier d'élève : il n'a pas été lu.");
         break;
     case RaisonIllisible::Refuse:
-        fiche.probleme = QStringLiteral("Fichier illisible\u00A0: la lecture en est refusée.");
+        fiche.probleme = QCoreApplication::translate("bilan", "Fichier illisible : la lecture en est refusée.");
         break;
     case RaisonIllisible::PasOrdinaire:
-        fiche.probleme = QStringLiteral("Pas un fichier ordinaire (tube, dossier ou appareil), pas un fichier "
-                                        "d'élève\u00A0: il n'a pas été lu.");
+        fiche.probleme =
+            QCoreApplication::translate("bilan", "Pas un fichier ordinaire (tube, dossier ou appareil), pas un fichier "
+                                                 "d'élève : il n'a pas été lu.");
         break;
     case RaisonIllisible::TropGros:
-        fiche.probleme = QStringLiteral("Fichier de %1, trop gros pour être celui d'un élève\u00A0: il n'a pas été lu.")
+        fiche.probleme = QCoreApplication::translate(
+                             "bilan", "Fichier de %1, trop gros pour être celui d'un élève : il n'a pas été lu.")
                              .arg(tailleEnMots(taille));
         break;
     case RaisonIllisible::Erreur:
-        fiche.probleme = QStringLiteral("Fichier illisible (erreur du système %1).").arg(erreur);
+        fiche.probleme = QCoreApplication::translate("bilan", "Fichier illisible (erreur du système %1).").arg(erreur);
         break;
     }
     return fiche;
@@ -157,7 +163,7 @@ QString Fiche::besoinDAide() const
     // Games of 0 points are not written: no game is a pupil who never
     // played or whose games all scored nothing, which the words cover both.
     if (parties.isEmpty())
-        return QStringLiteral("n'a pas encore marqué de point");
+        return QCoreApplication::translate("bilan", "n'a pas encore marqué de point");
     const int niveauEnCours = parties.last().niveau;
     qsizetype serie = 0;
     for (qsizetype i = parties.size() - 1; i >= 0; --i) {
@@ -174,8 +180,8 @@ QString Fiche::besoinDAide() const
         progresse = progresse && parties[i].points > parties[i - 1].points;
     if (progresse)
         return {};
-    return QStringLiteral("%1 parties au niveau %2 sans le réussir")
-        .arg(QLocale(QLocale::French).toString(serie))
+    return QCoreApplication::translate("bilan", "%1 parties au niveau %2 sans le réussir")
+        .arg(QLocale().toString(serie))
         .arg(niveauEnCours);
 }
 
@@ -183,18 +189,18 @@ QString Fiche::remarque() const
 {
     QStringList r;
     if (!nomUtf8)
-        r << QStringLiteral("Nom de fichier dans un ancien codage (pas en UTF-8)\u00A0: l'écran d'accueil ne le montre "
-                            "pas.");
+        r << QCoreApplication::translate(
+            "bilan", "Nom de fichier dans un ancien codage (pas en UTF-8) : l'écran d'accueil ne le montre "
+                     "pas.");
     if (!lisible())
         r << probleme;
-    else if (lignesIgnorees == 1)
-        r << QStringLiteral("1 ligne qui n'est pas un résultat a été ignorée.");
-    else if (lignesIgnorees > 1)
-        r << QStringLiteral("%1 lignes qui ne sont pas des résultats ont été ignorées.")
-                 .arg(QLocale(QLocale::French).toString(lignesIgnorees));
+    else if (lignesIgnorees > 0)
+        r << QCoreApplication::translate("bilan", "%Ln ligne(s) qui ne sont pas des résultats ont été ignorée(s).",
+                                         nullptr, int(lignesIgnorees));
     if (!memeNomQue.isEmpty())
-        r << QStringLiteral("Même nom que «\u00A0%1\u00A0»\u00A0: deux élèves dont les noms ne diffèrent que par les "
-                            "majuscules.")
+        r << QCoreApplication::translate("bilan",
+                                         "Même nom que « %1 » : deux élèves dont les noms ne diffèrent que par "
+                                         "les majuscules.")
                  .arg(memeNomQue);
     return r.join(QLatin1Char(' '));
 }

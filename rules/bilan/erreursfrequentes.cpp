@@ -4,6 +4,7 @@
 #include "rules/players/erreursjournal.h"
 #include "rules/players/format.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -136,15 +137,16 @@ QString texteEleve(const ErreursClasse &erreurs, const QString &nom)
 QString ligneEleve(const ErreursClasse &erreurs, const QString &nom)
 {
     const QString texte = texteEleve(erreurs, nom);
-    return texte.isEmpty() ? QString() : QStringLiteral("Erreurs fréquentes\u00A0: ") + texte;
+    return texte.isEmpty() ? QString() : QCoreApplication::translate("bilan", "Erreurs fréquentes : ") + texte;
 }
 
 QString texteDeLaClasse(const ErreursClasse &erreurs)
 {
     if (erreurs.erreurs.isEmpty())
         return {};
-    return QStringLiteral("Erreurs les plus fréquentes (%1 dernières parties de chaque élève)\u00A0: %2.\n"
-                          "Nombres les plus souvent manqués\u00A0: %3.")
+    return QCoreApplication::translate("bilan",
+                                       "Erreurs les plus fréquentes (%1 dernières parties de chaque élève) : %2.\n"
+                                       "Nombres les plus souvent manqués : %3.")
         .arg(partiesRegardees)
         .arg(texteDesComptes(affichees(erreurs.erreurs, lignesDeLaClasse), lignesDeLaClasse),
              texteDesComptes(erreurs.manques, lignesDeLaClasse));
@@ -157,18 +159,20 @@ QByteArray csvDesErreurs(const ErreursClasse &erreurs, QString (*celluleTexte)(c
     QByteArray csv;
     const auto ligne = [&csv](const QStringList &cellules) { csv += cellules.join(u';').toUtf8() + "\r\n"; };
     ligne({});
-    ligne({QStringLiteral("Erreurs fréquentes (%1 dernières parties)").arg(partiesRegardees), QStringLiteral("Erreur"),
-           QStringLiteral("Fois")});
+    ligne({QCoreApplication::translate("bilan", "Erreurs fréquentes (%1 dernières parties)").arg(partiesRegardees),
+           QCoreApplication::translate("bilan", "Erreur"), QCoreApplication::translate("bilan", "Fois")});
     for (const ErreursEleve &e : erreurs.eleves) {
         for (const Compte &c : affichees(e.erreurs, erreursParEleve))
             ligne({celluleTexte(e.nom), cellule(c.quoi), QString::number(c.fois)});
     }
     ligne({});
-    ligne({QStringLiteral("Erreurs les plus fréquentes de la classe"), QStringLiteral("Fois")});
+    ligne({QCoreApplication::translate("bilan", "Erreurs les plus fréquentes de la classe"),
+           QCoreApplication::translate("bilan", "Fois")});
     for (const Compte &c : affichees(erreurs.erreurs, lignesDeLaClasse))
         ligne({cellule(c.quoi), QString::number(c.fois)});
     ligne({});
-    ligne({QStringLiteral("Nombres les plus souvent manqués"), QStringLiteral("Fois")});
+    ligne({QCoreApplication::translate("bilan", "Nombres les plus souvent manqués"),
+           QCoreApplication::translate("bilan", "Fois")});
     for (const Compte &c : erreurs.manques.mid(0, lignesDeLaClasse))
         ligne({c.quoi, QString::number(c.fois)});
     return csv;

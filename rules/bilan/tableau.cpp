@@ -2,6 +2,7 @@
 #include "rules/bilan/tableau.h"
 #include "rules/libelles.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace bilan {
@@ -19,7 +20,7 @@ template <Nombre nombre>
 QString texteDuNombre(const Fiche &fiche)
 {
     const auto n = nombre(fiche);
-    return n ? nombreEnFrancais(*n) : QString();
+    return n ? nombreAffiche(*n) : QString();
 }
 
 template <Nombre nombre>
@@ -48,16 +49,16 @@ QVariant rangDuNom(const Fiche &, int rang) { return rang; }
 std::optional<qint64> niveau(const Fiche &fiche) { return siLisible(fiche, fiche.niveau); }
 QString texteNiveau(const Fiche &fiche)
 {
-    return fiche.toutReussi() ? QStringLiteral("tous réussis") : texteDuNombre<niveau>(fiche);
+    return fiche.toutReussi() ? QCoreApplication::translate("bilan", "tous réussis") : texteDuNombre<niveau>(fiche);
 }
 std::optional<qint64> parties(const Fiche &fiche) { return siLisible(fiche, fiche.partiesJouees()); }
 
 QString derniere(const Fiche &fiche)
 {
     if (const auto partie = derniereLisible(fiche))
-        return QStringLiteral("niveau %1\u00A0: %2")
+        return QCoreApplication::translate("bilan", "niveau %1 : %2")
             .arg(partie->niveau)
-            .arg(accord(partie->points, QStringLiteral("point"), QStringLiteral("points")));
+            .arg(QCoreApplication::translate("bilan", "%Ln point(s)", nullptr, partie->points));
     return {};
 }
 QVariant cleDerniere(const Fiche &fiche, int)
@@ -87,7 +88,7 @@ std::optional<qint64> meilleurScore(const Fiche &fiche)
 }
 std::optional<qint64> reussies(const Fiche &fiche) { return siLisible(fiche, fiche.reussies()); }
 
-QString modification(const Fiche &fiche) { return dateEnFrancais(fiche.modification); }
+QString modification(const Fiche &fiche) { return dateAffichee(fiche.modification); }
 QString modificationIso(const Fiche &fiche) { return dateIso(fiche.modification); }
 QVariant cleModification(const Fiche &fiche, int)
 {
@@ -122,67 +123,77 @@ constexpr Colonne tableDesColonnes[]{
 };
 // clang-format on
 
+// The titles of the columns above, as the translations find them (Qt's
+// lupdate reads no u"" text): a new column's title goes here too.
+[[maybe_unused]] constexpr const char *titresATraduire[]{QT_TRANSLATE_NOOP("bilan", "Élève"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Niveau"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Parties"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Dernière partie"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Meilleur score"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Parties réussies"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Besoin d'aide"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Fichier modifié le"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Remarque"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Rythme"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Dernière partie : niveau"),
+                                                         QT_TRANSLATE_NOOP("bilan", "Dernière partie : points")};
+
 } // namespace
 
 const std::span<const Colonne> colonnes = tableDesColonnes;
 
-QString accord(qint64 n, const QString &singulier, const QString &pluriel)
-{
-    return nombreEnFrancais(n) + QLatin1Char(' ') + (n > 1 || n < -1 ? pluriel : singulier);
-}
+QString titreAffiche(QStringView titre) { return QCoreApplication::translate("bilan", titre.toUtf8().constData()); }
 
-QString nombreEnFrancais(qint64 n) { return QLocale(QLocale::French).toString(n); }
+QString nombreAffiche(qint64 n) { return QLocale().toString(n); }
 
 QString resumeDeLaClasse(const Bilan &bilan)
 {
     if (bilan.dossierAbsent)
-        return QStringLiteral("Le dossier des élèves n'existe pas (ou plus)\u00A0: aucun élève à montrer.");
-    QString texte = accord(bilan.eleves.size(), QStringLiteral("élève"), QStringLiteral("élèves"));
+        return QCoreApplication::translate("bilan",
+                                           "Le dossier des élèves n'existe pas (ou plus) : aucun élève à montrer.");
+    QString texte = QCoreApplication::translate("bilan", "%Ln élève(s)", nullptr, int(bilan.eleves.size()));
     QStringList dont;
     const auto compter = [&bilan](EtatFiche etat) {
         return std::count_if(bilan.eleves.begin(), bilan.eleves.end(),
                              [etat](const Fiche &f) { return f.etat == etat; });
     };
     if (const qint64 abimes = compter(EtatFiche::Abime))
-        dont << nombreEnFrancais(abimes)
-                    + (abimes > 1 ? QStringLiteral(" aux fichiers abîmés") : QStringLiteral(" au fichier abîmé"));
+        dont << QCoreApplication::translate("bilan", "%Ln au(x) fichier(s) abîmé(s)", nullptr, int(abimes));
     if (const qint64 illisibles = compter(EtatFiche::Illisible))
-        dont << nombreEnFrancais(illisibles)
-                    + (illisibles > 1 ? QStringLiteral(" aux fichiers illisibles")
-                                      : QStringLiteral(" au fichier illisible"));
+        dont << QCoreApplication::translate("bilan", "%Ln au(x) fichier(s) illisible(s)", nullptr, int(illisibles));
     if (bilan.horsNiveaux > 0)
-        dont << QStringLiteral("%1 à un niveau hors de 1 à %2")
-                    .arg(nombreEnFrancais(bilan.horsNiveaux))
+        dont << QCoreApplication::translate("bilan", "%1 à un niveau hors de 1 à %2")
+                    .arg(nombreAffiche(bilan.horsNiveaux))
                     .arg(niveauToutReussi);
     if (bilan.toutReussi > 0)
-        dont << QStringLiteral("%1 %2 tous les niveaux")
-                    .arg(nombreEnFrancais(bilan.toutReussi),
-                         bilan.toutReussi > 1 ? QStringLiteral("ont réussi") : QStringLiteral("a réussi"));
+        dont << QCoreApplication::translate("bilan", "%Ln a (ont) réussi tous les niveaux", nullptr,
+                                            int(bilan.toutReussi));
     if (!dont.isEmpty())
-        texte += QStringLiteral(", dont ") + dont.join(QStringLiteral(", "));
+        texte += QCoreApplication::translate("bilan", ", dont ") + dont.join(QStringLiteral(", "));
     return texte + QLatin1Char('.');
 }
 
 QString texteAide(const Bilan &bilan, qsizetype nomsMax)
 {
     if (bilan.aAider.isEmpty())
-        return QStringLiteral("Aucun élève ne semble avoir besoin d'aide.");
+        return QCoreApplication::translate("bilan", "Aucun élève ne semble avoir besoin d'aide.");
     QStringList noms;
     for (qsizetype i = 0; i < std::min(nomsMax, bilan.aAider.size()); ++i) {
         const Fiche &f = bilan.eleves[bilan.aAider[i]];
-        noms << QStringLiteral("• %1 (niveau %2, %3\u00A0: %4)")
-                    .arg(f.nom, nombreEnFrancais(f.niveau),
-                         accord(f.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
+        noms << QCoreApplication::translate("bilan", "• %1 (niveau %2, %3 : %4)")
+                    .arg(f.nom, nombreAffiche(f.niveau),
+                         QCoreApplication::translate("bilan", "%Ln partie(s)", nullptr, f.partiesJouees()),
                          f.besoinDAide());
     }
-    const QString titre = bilan.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0:")
-                                                  : QStringLiteral("A peut-être besoin d'aide\u00A0:");
+    const QString titre =
+        QCoreApplication::translate("bilan", "A (ont) peut-être besoin d'aide :", nullptr, int(bilan.aAider.size()));
     const qsizetype autres = bilan.aAider.size() - noms.size();
     if (noms.isEmpty())
-        return titre + QLatin1Char(' ') + accord(autres, QStringLiteral("élève"), QStringLiteral("élèves")) + u'.';
+        return titre + QLatin1Char(' ') + QCoreApplication::translate("bilan", "%Ln élève(s)", nullptr, int(autres))
+               + u'.';
     // One a line: a list the teacher runs down.
     if (autres > 0)
-        noms << QStringLiteral("et ") + accord(autres, QStringLiteral("autre"), QStringLiteral("autres")) + u'.';
+        noms << QCoreApplication::translate("bilan", "et %Ln autre(s).", nullptr, int(autres));
     return titre + QLatin1Char('\n') + noms.join(QLatin1Char('\n'));
 }
 
@@ -190,44 +201,48 @@ QString ficheDe(const QString &nom)
 {
     const QString debut = nom.left(2).normalized(QString::NormalizationForm_D).left(1).toLower();
     const bool elision = !debut.isEmpty() && QStringView(u"aeiouh").contains(debut[0]);
-    return (elision ? QStringLiteral("Fiche d'") : QStringLiteral("Fiche de ")) + nom;
+    return elision ? QCoreApplication::translate("bilan", "Fiche d'%1").arg(nom)
+                   : QCoreApplication::translate("bilan", "Fiche de %1").arg(nom);
 }
 
 QString titreProgression(const Fiche &fiche)
 {
     if (!fiche.lisible())
         return fiche.nom;
-    const QString niveau = fiche.toutReussi() ? QStringLiteral("tous les niveaux réussis")
-                                              : QStringLiteral("niveau ") + nombreEnFrancais(fiche.niveau);
+    const QString niveau = fiche.toutReussi()
+                               ? QCoreApplication::translate("bilan", "tous les niveaux réussis")
+                               : QCoreApplication::translate("bilan", "niveau %1").arg(nombreAffiche(fiche.niveau));
     // One pass of arg(): a "%3" in a pupil's name stays as typed.
     return QStringLiteral("%1 — %2 — %3, %4")
-        .arg(fiche.nom, niveau, accord(fiche.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
-             accord(fiche.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")));
+        .arg(fiche.nom, niveau, QCoreApplication::translate("bilan", "%Ln partie(s)", nullptr, fiche.partiesJouees()),
+             QCoreApplication::translate("bilan", "%Ln réussie(s)", nullptr, int(fiche.reussies())));
 }
 
 QString sensDuNiveau(int niveau)
 {
     if (niveau == niveauToutReussi)
-        return QStringLiteral("Tous les niveaux sont réussis.");
+        return QCoreApplication::translate("bilan", "Tous les niveaux sont réussis.");
     if (niveau < 1 || niveau > nombreDeNiveaux)
-        return QStringLiteral("Ce niveau n'existe pas (les niveaux vont de 1 à %1).").arg(nombreDeNiveaux);
+        return QCoreApplication::translate("bilan", "Ce niveau n'existe pas (les niveaux vont de 1 à %1).")
+            .arg(nombreDeNiveaux);
     const Niveau &n = ligneDuNiveau(niveau);
-    const QString tache = n.type == TypeExercice::Placer
-                              ? QStringLiteral("placer sur le boulier un nombre écrit en chiffres")
-                              : QStringLiteral("lire le nombre montré par le boulier");
-    return QStringLiteral("Niveau %1 sur %2\u00A0: %3, de %4 à %5, %6.")
+    const QString tache =
+        n.type == TypeExercice::Placer
+            ? QCoreApplication::translate("bilan", "placer sur le boulier un nombre écrit en chiffres")
+            : QCoreApplication::translate("bilan", "lire le nombre montré par le boulier");
+    return QCoreApplication::translate("bilan", "Niveau %1 sur %2 : %3, de %4 à %5, %6.")
         .arg(niveau)
         .arg(nombreDeNiveaux)
         .arg(tache)
         .arg(borneMinDesNiveaux)
-        .arg(nombreEnFrancais(n.borneMax))
-        .arg(n.valeurVisible ? QStringLiteral("la valeur du boulier étant affichée")
-                             : QStringLiteral("sans voir la valeur du boulier"));
+        .arg(nombreAffiche(n.borneMax))
+        .arg(n.valeurVisible ? QCoreApplication::translate("bilan", "la valeur du boulier étant affichée")
+                             : QCoreApplication::translate("bilan", "sans voir la valeur du boulier"));
 }
 
-QString dateEnFrancais(const QDateTime &date)
+QString dateAffichee(const QDateTime &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
 }
 
 QString dateIso(const QDateTime &date)

@@ -50,6 +50,9 @@ struct Colonne {
 
 // The columns in the order shown, the pupil's name first.
 extern const std::span<const Colonne> colonnes;
+// A column's title (`titre` of either kind) in the language shown: the
+// window's, the PDF's and the CSV's headers.
+QString titreAffiche(QStringView titre);
 
 // The class in one sentence: how many pupils, and those that cannot be read
 // or are outside the levels.
@@ -66,14 +69,13 @@ QString ficheDe(const QString &nom);
 // file could be read.
 QString titreProgression(const Fiche &fiche);
 
-// Dates as a French reader writes them, 16/12/2026 08:30.
-QString dateEnFrancais(const QDateTime &date);
+// Dates as the reader's language writes them: 16/12/2026 08:30 in French.
+QString dateAffichee(const QDateTime &date);
 // Dates in ISO 8601, 2026-12-16 08:30, as every spreadsheet reads them.
 QString dateIso(const QDateTime &date);
-// A number as a French reader writes it: 10 002.
-QString nombreEnFrancais(qint64 n);
-// "1 élève", "0 élève", "2 élèves": French puts 0 and 1 in the singular.
-QString accord(qint64 n, const QString &singulier, const QString &pluriel);
+// A number as the reader's language writes it: 10 002 in French. Counted
+// nouns go through the translations' plural forms ("%Ln élève(s)").
+QString nombreAffiche(qint64 n);
 // What a level means, in words: the numbers asked and whether the abacus
 // value is shown; every level passed for niveauToutReussi.
 QString sensDuNiveau(int niveau);

@@ -6,11 +6,16 @@
 #include "rules/erreur.h"
 #include "rules/nombres.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class Placer final : public Exercice {
 public:
-    QString consigne() const override { return QStringLiteral("Place correctement les boules du boulier"); }
+    QString consigne() const override
+    {
+        return QCoreApplication::translate("Exercice", "Place correctement les boules du boulier");
+    }
     QString sonDeConsigne() const override { return QStringLiteral("consigne1"); }
     QString enonce(int nombre, const std::function<int(int)> &) const override { return QString::number(nombre); }
     bool boulierMontreLeNombre() const override { return false; }
@@ -36,7 +41,7 @@ public:
 
 class Lire final : public Exercice {
 public:
-    QString consigne() const override { return QStringLiteral("Écris le nombre représenté."); }
+    QString consigne() const override { return QCoreApplication::translate("Exercice", "Écris le nombre représenté."); }
     QString sonDeConsigne() const override { return QStringLiteral("consigne2"); }
     QString enonce(int, const std::function<int(int)> &) const override { return {}; }
     bool boulierMontreLeNombre() const override { return true; }
@@ -75,6 +80,7 @@ int lireNombreTape(const QString &texte)
     int valeur = 0;
     if (!toolkit::essayerLireEntier(texte, valeur))
         throw toolkit::Erreur(
-            QStringLiteral("« %1 » n'est pas un nombre entier. Écris seulement des chiffres.").arg(texte));
+            QCoreApplication::translate("Exercice", "« %1 » n'est pas un nombre entier. Écris seulement des chiffres.")
+                .arg(texte));
     return valeur;
 }

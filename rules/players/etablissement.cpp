@@ -37,6 +37,7 @@ Etablissement lireEtablissement(QSettings &reglages)
         else
             e.avertissements << QStringLiteral("verrou inconnu ignoré : « %1 »").arg(valeur);
     }
+    e.langue = reglages.value(QString::fromUtf16(cleLangue)).toString().trimmed();
     if (reglages.status() != QSettings::NoError)
         e.avertissements << QStringLiteral("fichier %1 mal formé, lu en partie").arg(reglages.fileName());
     return e;

@@ -8,6 +8,7 @@
 //   dossier=/srv/classe/Eleves/MIRVO   the pupils' data folder
 //   rythme=2                           the pace of pupils with none of their own
 //   verrouiller=niveaux, parametres, bilan
+//   langue=en                          the language shown (fr, en); the files stay French
 //
 // "verrouiller" locks the level menus, "Paramètres individuels" and "Bilan
 // de la classe": the window hides them unless the program is started with
@@ -27,6 +28,7 @@ namespace reglagesEtablissement {
 inline constexpr char16_t cleDossier[] = u"dossier";
 inline constexpr char16_t cleRythme[] = u"rythme"; // its values as a pupil's parameters file takes them
 inline constexpr char16_t cleVerrouiller[] = u"verrouiller";
+inline constexpr char16_t cleLangue[] = u"langue";
 inline constexpr char16_t verrouNiveaux[] = u"niveaux";
 inline constexpr char16_t verrouParametres[] = u"parametres";
 inline constexpr char16_t verrouParametresAccentue[] = u"paramètres";
@@ -44,6 +46,7 @@ struct Etablissement {
     QString dossier;              // the data folder; empty: the program's own
     std::optional<Rythme> rythme; // the default pace; none: normal
     Verrous verrous;
+    QString langue;             // the language asked for; empty: the system's
     QStringList avertissements; // what was left aside, in French, for the log
 };
 

@@ -5,6 +5,7 @@
 #include "rules/players/format.h"
 #include "rules/players/lignes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <iterator>
@@ -127,9 +128,11 @@ Fichier lire(const QByteArray &contenu, const QString &chemin)
 {
     Contenu c = decouper(contenu);
     if (!c.niveau)
-        throw toolkit::Erreur(QStringLiteral("Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
-                                             "donner le niveau en chiffres, mais elle contient « %2 ».")
-                                  .arg(chemin, c.ligneNiveau.value_or(QStringLiteral("rien"))));
+        throw toolkit::Erreur(
+            QCoreApplication::translate("fichierresultats",
+                                        "Le fichier de résultats « %1 » est abîmé : sa deuxième ligne devrait "
+                                        "donner le niveau en chiffres, mais elle contient « %2 ».")
+                .arg(chemin, c.ligneNiveau.value_or(QCoreApplication::translate("fichierresultats", "rien"))));
     return Fichier{*c.ligneNiveau, *c.niveau, std::move(c.corps)};
 }
 

@@ -2,6 +2,7 @@
 #include "rules/players/listeclasse.h"
 #include "rules/players/format.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -141,16 +142,18 @@ QString raisonDuRefus(const QString &nom, noms::Refus refus)
 {
     switch (refus) {
     case noms::Refus::NonPortable:
-        return QStringLiteral("un caractère qu'une clé USB ne peut pas garder (? \" * < > | :, un point à la fin "
-                              "ou un nom réservé comme CON, NUL, COM1)");
+        return QCoreApplication::translate("listeClasse",
+                                           "un caractère qu'une clé USB ne peut pas garder (? \" * < > | :, un point "
+                                           "à la fin ou un nom réservé comme CON, NUL, COM1)");
     case noms::Refus::NonSur:
         if (QFile::encodeName(nom + QString::fromUtf16(format::extensionParametres)).size()
             > format::octetsMaxNomFichier)
-            return QStringLiteral("nom trop long");
-        return QStringLiteral("un caractère qu'un nom de fichier ne peut pas contenir (/ ou \\)");
-    case noms::Refus::Invisible: return QStringLiteral("un caractère invisible");
-    case noms::Refus::Reserve: return QStringLiteral("nom réservé par le programme");
-    default: return QStringLiteral("nom refusé");
+            return QCoreApplication::translate("listeClasse", "nom trop long");
+        return QCoreApplication::translate("listeClasse",
+                                           "un caractère qu'un nom de fichier ne peut pas contenir (/ ou \\)");
+    case noms::Refus::Invisible: return QCoreApplication::translate("listeClasse", "un caractère invisible");
+    case noms::Refus::Reserve: return QCoreApplication::translate("listeClasse", "nom réservé par le programme");
+    default: return QCoreApplication::translate("listeClasse", "nom refusé");
     }
 }
 
@@ -213,7 +216,7 @@ Lecture lire(const QString &texte)
         // No header to go by: every line is a pupil's, and the teacher
         // says which column holds what.
         for (qsizetype i = 0; i < colonnes; ++i)
-            lecture.entetes << QStringLiteral("Colonne %1").arg(i + 1);
+            lecture.entetes << QCoreApplication::translate("listeClasse", "Colonne %1").arg(i + 1);
     }
     return lecture;
 }
@@ -252,7 +255,7 @@ QList<Nom> prevoir(const QStringList &nomsLus, const QStringList &inscrits)
             refus = noms::Refus::Accepte;
         if (dansLaListe.contains(n.nom)) {
             n.sort = Sort::Refuse;
-            n.raison = QStringLiteral("deux fois dans la liste");
+            n.raison = QCoreApplication::translate("listeClasse", "deux fois dans la liste");
         } else if (refus == noms::Refus::Existe || refus == noms::Refus::Sosie) {
             n.sort = Sort::DejaInscrit;
         } else if (refus != noms::Refus::Accepte) {
@@ -260,8 +263,8 @@ QList<Nom> prevoir(const QStringList &nomsLus, const QStringList &inscrits)
             n.raison = raisonDuRefus(n.nom, refus);
         } else if (const auto autre = parCasse.constFind(n.nom.toCaseFolded()); autre != parCasse.cend()) {
             n.sort = Sort::Refuse;
-            n.raison = QStringLiteral("le même nom qu'«\u00A0%1\u00A0», en d'autres lettres majuscules ou "
-                                      "minuscules")
+            n.raison = QCoreApplication::translate("listeClasse", "le même nom qu'« %1 », en d'autres lettres "
+                                                                  "majuscules ou minuscules")
                            .arg(*autre);
         }
         dansLaListe.insert(n.nom);

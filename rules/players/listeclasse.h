@@ -53,7 +53,7 @@ enum class Sort {
 struct Nom {
     QString nom; // as it will be registered (Unicode NFC)
     Sort sort = Sort::AInscrire;
-    QString raison; // why it is refused, in French
+    QString raison; // why it is refused, in the program's language
 };
 
 // What registering `noms` would do in a folder whose pupils are `inscrits`:

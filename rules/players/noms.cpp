@@ -2,6 +2,8 @@
 #include "rules/players/noms.h"
 #include "rules/players/format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -88,7 +90,8 @@ Refus refusInscription(const QString &nom, bool existe, const QStringList &inscr
         return Refus::Vide;
     if (nom == QLatin1String(" "))
         return Refus::UnEspace;
-    if (nom == QString::fromUtf16(invite))
+    // The prompt in any language: a pupil who switches does not register it.
+    if (nom == QString::fromUtf16(invite) || nom == inviteAffichee())
         return Refus::Invite;
     // "." and ".." name no file at all: refused below, silently.
     if (!nomPortable(nom) && nom != QLatin1String(".") && nom != QLatin1String(".."))
@@ -152,20 +155,26 @@ QString messageRefus(Refus refus, const QString &nom, const QStringList &inscrit
 {
     switch (refus) {
     case Refus::EspacesAutour:
-        return QStringLiteral("Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
-    case Refus::Invisible: return QStringLiteral("Ce nom contient un caractère invisible. Retape-le puis recommence.");
+        return QCoreApplication::translate("noms",
+                                           "Ce nom commence ou finit par un espace. Enlève-le puis recommence.");
+    case Refus::Invisible:
+        return QCoreApplication::translate("noms",
+                                           "Ce nom contient un caractère invisible. Retape-le puis recommence.");
     case Refus::Sosie: {
         const QString inscrit = sosie(nom, inscrits);
         if (inscrit.isEmpty())
-            return QStringLiteral("Ce nom est déjà inscrit : choisis ton nom dans la liste.");
-        return QStringLiteral("%1 est déjà inscrit(e) : choisis ton nom dans la liste.").arg(inscrit);
+            return QCoreApplication::translate("noms", "Ce nom est déjà inscrit : choisis ton nom dans la liste.");
+        return QCoreApplication::translate("noms", "%1 est déjà inscrit(e) : choisis ton nom dans la liste.")
+            .arg(inscrit);
     }
     case Refus::NonPortable: {
         if (const QChar c = signeInterdit(nom); !c.isNull())
-            return QStringLiteral("Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.").arg(c);
+            return QCoreApplication::translate(
+                       "noms", "Un nom ne peut pas contenir le signe « %1 ». Enlève-le puis recommence.")
+                .arg(c);
         if (nom.endsWith(QLatin1Char('.')))
-            return QStringLiteral("Un nom ne peut pas finir par un point.");
-        return QStringLiteral("Ce nom est réservé par l'ordinateur. Choisis-en un autre.");
+            return QCoreApplication::translate("noms", "Un nom ne peut pas finir par un point.");
+        return QCoreApplication::translate("noms", "Ce nom est réservé par l'ordinateur. Choisis-en un autre.");
     }
     default: return {};
     }
@@ -188,10 +197,14 @@ QString raisonRefus(Refus refus, const QString &nom)
 
 QString messageInscritAilleurs(const QString &nom)
 {
-    return QStringLiteral("Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
-                          "Choisis-le dans la liste.")
+    return QCoreApplication::translate("noms", "Le nom « %1 » est déjà inscrit, peut-être depuis un autre ordinateur. "
+                                               "Choisis-le dans la liste.")
         .arg(nom);
 }
+
+QString inviteAffichee() { return QCoreApplication::translate("noms", "Inscrire nouveau joueur ici."); }
+
+QString quiJoueAffiche() { return QCoreApplication::translate("noms", "Qui joue ?"); }
 
 QString formeInscrite(const QString &nom) { return nom.normalized(QString::NormalizationForm_C); }
 

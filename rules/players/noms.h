@@ -12,6 +12,9 @@ namespace noms {
 inline constexpr char16_t invite[] = u"Inscrire nouveau joueur ici.";
 inline constexpr char16_t quiJoue[] = u"Qui joue ?"; // the list's text until a pupil is chosen
 inline constexpr char16_t aucunJoueur[] = u"null";
+// The two texts above as the screen shows them, in the language chosen.
+QString inviteAffichee();
+QString quiJoueAffiche();
 
 // True when the name can stand as one file name inside the data folder: not
 // empty, not "." or "..", no slash, backslash or colon, no control character,

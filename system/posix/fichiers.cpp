@@ -7,6 +7,7 @@
 #include "system/posix/posix.h"
 #include "system/systeme.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -171,8 +172,9 @@ void synchroniserDossier(const QString &chemin, const QByteArray &dossier)
         return;
     if (erreur.value() == EIO || erreur.value() == ENOSPC || erreur.value() == EDQUOT)
         throw NonSynchronise(
-            QStringLiteral("Le fichier « %1 » a été écrit, mais le disque signale une erreur : il pourrait ne pas "
-                           "être gardé. Vérifiez la clé USB ou le disque.")
+            QCoreApplication::translate(
+                "fichiers", "Le fichier « %1 » a été écrit, mais le disque signale une erreur : il pourrait ne pas "
+                            "être gardé. Vérifiez la clé USB ou le disque.")
                 .arg(chemin));
     qCWarning(lcFichiers) << "synchronisation du dossier de" << chemin << ":" << erreur.message().c_str();
 }

@@ -613,6 +613,9 @@ apres_la_boite() {
     "Place correctement"*) duree=3.6 ;;
     "Écris le nombre"*) duree=5.1 ;;
     "C'est fini pour cette fois"*) duree=6.5 ;;
+    "Set the beads"*) duree=3.6 ;;
+    "Write the number"*) duree=5.1 ;;
+    "That's all for this time"*) duree=7 ;;
     esac
     SON_ENTENDU=0
     [ -n "$duree" ] || return 0

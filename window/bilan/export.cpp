@@ -8,6 +8,7 @@
 #include "window/bilan/graphiques.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -50,9 +51,9 @@ QByteArray contenuCsv(const Bilan &bilan)
     QStringList entete;
     for (const Colonne &colonne : colonnes) {
         if (colonne.csv.empty())
-            entete << colonne.titre.toString();
+            entete << titreAffiche(colonne.titre);
         for (const ColonneCsv &csvColonne : colonne.csv)
-            entete << csvColonne.titre.toString();
+            entete << titreAffiche(csvColonne.titre);
     }
     ecrireLigne(entete);
     for (const Fiche &fiche : bilan.eleves) {
@@ -176,7 +177,7 @@ protected:
         p_->drawText(QRectF(pied.left(), pied.top(), pied.width() * 0.8, pied.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, pied_);
         p_->drawText(pied, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 / %2").arg(numero_).arg(pagesTotal_));
+                     QCoreApplication::translate("bilan", "Page %1 / %2").arg(numero_).arg(pagesTotal_));
         p_->setPen(Qt::black);
     }
 
@@ -201,7 +202,8 @@ protected:
 class RapportPdf final : public Mise {
 public:
     RapportPdf(QPdfWriter &ecrivain, const Bilan &bilan)
-        : Mise(ecrivain, QStringLiteral("Bilan de la classe — %1").arg(dateEnFrancais(bilan.date))), bilan_(bilan)
+        : Mise(ecrivain, QCoreApplication::translate("bilan", "Bilan de la classe — %1").arg(dateAffichee(bilan.date))),
+          bilan_(bilan)
     {
     }
 
@@ -209,12 +211,12 @@ private:
     void contenu() override
     {
         hauteurEntete_ = hauteurDeLEntete();
-        texte(titre_, QStringLiteral("Bilan de la classe"));
-        texte(normale_, QStringLiteral("Dossier\u00A0: %1").arg(bilan_.dossier));
-        texte(normale_, QStringLiteral("Établi le %1").arg(dateEnFrancais(bilan_.date)));
+        texte(titre_, QCoreApplication::translate("bilan", "Bilan de la classe"));
+        texte(normale_, QCoreApplication::translate("bilan", "Dossier : %1").arg(bilan_.dossier));
+        texte(normale_, QCoreApplication::translate("bilan", "Établi le %1").arg(dateAffichee(bilan_.date)));
         y_ += ligne_ * 0.5;
         texte(grasse_, resumeDeLaClasse(bilan_));
-        texte(normale_, QStringLiteral("Élèves à chaque niveau\u00A0:"));
+        texte(normale_, QCoreApplication::translate("bilan", "Élèves à chaque niveau :"));
         const QRectF graphique(page_.left(), y_, page_.width(), ligne_ * 9);
         if (dessiner_) {
             p_->setFont(normale_);
@@ -225,14 +227,14 @@ private:
         if (bilan_.aAider.isEmpty()) {
             texte(normale_, texteAide(bilan_, 0));
         } else {
-            texte(grasse_, bilan_.aAider.size() > 1 ? QStringLiteral("Ont peut-être besoin d'aide\u00A0:")
-                                                    : QStringLiteral("A peut-être besoin d'aide\u00A0:"));
+            texte(grasse_, QCoreApplication::translate("bilan", "A (ont) peut-être besoin d'aide :", nullptr,
+                                                       int(bilan_.aAider.size())));
             for (const qsizetype i : bilan_.aAider) {
                 const Fiche &f = bilan_.eleves[i];
                 texte(normale_,
-                      QStringLiteral("• %1 (niveau %2, %3)\u00A0: %4")
-                          .arg(f.nom, nombreEnFrancais(f.niveau),
-                               accord(f.partiesJouees(), QStringLiteral("partie"), QStringLiteral("parties")),
+                      QCoreApplication::translate("bilan", "• %1 (niveau %2, %3) : %4")
+                          .arg(f.nom, nombreAffiche(f.niveau),
+                               QCoreApplication::translate("bilan", "%Ln partie(s)", nullptr, f.partiesJouees()),
                                f.besoinDAide()),
                       ligne_);
             }
@@ -384,7 +386,7 @@ private:
             for (std::size_t c = 0; c < colonnes.size(); ++c) {
                 if (montree(c))
                     p_->drawText(placeCellule(y_, c, hauteurEntete_),
-                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, colonnes[c].titre.toString());
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, titreAffiche(colonnes[c].titre));
             }
             p_->setFont(normale_);
         }
@@ -439,7 +441,7 @@ private:
 class FichePdf final : public Mise {
 public:
     FichePdf(QPdfWriter &ecrivain, const Fiche &fiche, const QDateTime &date, const ErreursClasse &erreurs)
-        : Mise(ecrivain, QStringLiteral("%1 — %2").arg(ficheDe(fiche.nom), dateEnFrancais(date))), fiche_(fiche),
+        : Mise(ecrivain, QStringLiteral("%1 — %2").arg(ficheDe(fiche.nom), dateAffichee(date))), fiche_(fiche),
           date_(date), erreurs_(erreurs)
     {
     }
@@ -448,25 +450,30 @@ private:
     void contenu() override
     {
         texte(titre_, fiche_.nom);
-        texte(normale_, QStringLiteral("Fiche établie le %1").arg(dateEnFrancais(date_)));
+        texte(normale_, QCoreApplication::translate("bilan", "Fiche établie le %1").arg(dateAffichee(date_)));
         y_ += ligne_ * 0.5;
         if (!fiche_.lisible()) {
             texte(normale_, fiche_.remarque());
             return;
         }
-        texte(grasse_, fiche_.toutReussi() ? QStringLiteral("Tous les niveaux réussis")
-                                           : QStringLiteral("Niveau actuel\u00A0: %1").arg(fiche_.niveau));
+        texte(grasse_, fiche_.toutReussi()
+                           ? QCoreApplication::translate("bilan", "Tous les niveaux réussis")
+                           : QCoreApplication::translate("bilan", "Niveau actuel : %1").arg(fiche_.niveau));
         texte(normale_, sensDuNiveau(fiche_.niveau));
         const int passes = std::clamp(fiche_.niveau - 1, 0, nombreDeNiveaux);
-        texte(normale_, passes == 0   ? QStringLiteral("Niveaux réussis\u00A0: aucun pour l'instant.")
-                        : passes == 1 ? QStringLiteral("Niveau réussi\u00A0: le niveau 1.")
-                                      : QStringLiteral("Niveaux réussis\u00A0: du niveau 1 au niveau %1.").arg(passes));
-        texte(normale_, QStringLiteral("%1 notées, dont %2 (plus de %3 points).")
-                            .arg(accord(fiche_.parties.size(), QStringLiteral("partie"), QStringLiteral("parties")),
-                                 accord(fiche_.reussies(), QStringLiteral("réussie"), QStringLiteral("réussies")))
-                            .arg(seuilDePassage));
+        texte(normale_,
+              passes == 0 ? QCoreApplication::translate("bilan", "Niveaux réussis : aucun pour l'instant.")
+              : passes == 1
+                  ? QCoreApplication::translate("bilan", "Niveau réussi : le niveau 1.")
+                  : QCoreApplication::translate("bilan", "Niveaux réussis : du niveau 1 au niveau %1.").arg(passes));
+        texte(normale_,
+              QCoreApplication::translate("bilan", "%1, dont %2 (plus de %3 points).")
+                  .arg(QCoreApplication::translate("bilan", "%Ln partie(s) notée(s)", nullptr,
+                                                   int(fiche_.parties.size())),
+                       QCoreApplication::translate("bilan", "%Ln réussie(s)", nullptr, int(fiche_.reussies())))
+                  .arg(seuilDePassage));
         y_ += ligne_ * 0.5;
-        texte(grasse_, QStringLiteral("Progression"));
+        texte(grasse_, QCoreApplication::translate("bilan", "Progression"));
         const QRectF graphique(page_.left(), y_, page_.width(), ligne_ * 16);
         place(graphique.height());
         if (dessiner_) {
@@ -477,19 +484,18 @@ private:
         // What to work on at home: the errors of the last games and the
         // numbers missed most, from the answer journal.
         if (const ErreursEleve *e = erreurs_.de(fiche_.nom); e && !e->erreurs.isEmpty()) {
-            texte(grasse_, QStringLiteral("Erreurs fréquentes (%1)")
-                               .arg(e->parties == 1 ? QStringLiteral("dernière partie")
-                                                    : QStringLiteral("%1 dernières parties").arg(e->parties)));
+            texte(grasse_, QCoreApplication::translate("bilan", "Erreurs fréquentes (%Ln dernière(s) partie(s))",
+                                                       nullptr, e->parties));
             for (const Compte &c : e->erreurs.mid(0, erreursParEleve))
                 texte(normale_, QStringLiteral("• %1 (%2)").arg(erreurAffichee(c.quoi)).arg(c.fois), ligne_);
             if (!e->manques.isEmpty())
-                texte(normale_, QStringLiteral("Nombres les plus manqués\u00A0: %1.")
+                texte(normale_, QCoreApplication::translate("bilan", "Nombres les plus manqués : %1.")
                                     .arg(texteDesComptes(e->manques, lignesDeLaClasse)));
             y_ += ligne_ * 0.5;
         }
         if (fiche_.parties.isEmpty())
             return;
-        texte(grasse_, QStringLiteral("Parties jouées, de la première à la dernière"));
+        texte(grasse_, QCoreApplication::translate("bilan", "Parties jouées, de la première à la dernière"));
         // Three columns of games, filled row by row.
         constexpr int colonnesParties = 3;
         const qreal largeur = page_.width() / colonnesParties;
@@ -499,13 +505,14 @@ private:
                 const Partie &partie = fiche_.parties[k];
                 if (dessiner_) {
                     p_->setFont(normale_);
-                    p_->drawText(QRectF(page_.left() + qreal(k - i) * largeur, y_, largeur, ligne_),
-                                 Qt::AlignLeft | Qt::AlignVCenter,
-                                 QStringLiteral("%1. niveau %2\u00A0: %3%4")
-                                     .arg(nombreEnFrancais(k + 1))
-                                     .arg(partie.niveau)
-                                     .arg(accord(partie.points, QStringLiteral("point"), QStringLiteral("points")),
-                                          partie.reussie() ? QStringLiteral(" — réussie") : QString()));
+                    p_->drawText(
+                        QRectF(page_.left() + qreal(k - i) * largeur, y_, largeur, ligne_),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        QCoreApplication::translate("bilan", "%1. niveau %2 : %3%4")
+                            .arg(nombreAffiche(k + 1))
+                            .arg(partie.niveau)
+                            .arg(QCoreApplication::translate("bilan", "%Ln point(s)", nullptr, partie.points),
+                                 partie.reussie() ? QCoreApplication::translate("bilan", " — réussie") : QString()));
                 }
             }
             y_ += ligne_;
@@ -540,16 +547,18 @@ void verifierSortie(const QString &chemin, const QString &dossierEleves)
 {
     const QFileInfo sortie(chemin);
     if (sortie.isSymLink())
-        throw toolkit::Erreur(QStringLiteral("«\u00A0%1\u00A0» est un lien symbolique\u00A0: le bilan ne s'écrit pas "
-                                             "à travers un lien. Choisissez un autre nom.")
+        throw toolkit::Erreur(QCoreApplication::translate("bilan",
+                                                          "« %1 » est un lien symbolique : le bilan ne s'écrit pas "
+                                                          "à travers un lien. Choisissez un autre nom.")
                                   .arg(QDir::toNativeSeparators(chemin)));
     const QString eleves = QFileInfo(dossierEleves).canonicalFilePath();
     const QString dossierSortie = QFileInfo(sortie.absolutePath()).canonicalFilePath();
     if (!eleves.isEmpty() && !dossierSortie.isEmpty()
         && (dossierSortie == eleves || dossierSortie.startsWith(eleves + QLatin1Char('/'))))
-        throw toolkit::Erreur(QStringLiteral("Le bilan ne peut pas s'écrire dans le dossier des élèves "
-                                             "(«\u00A0%1\u00A0»)\u00A0: il y passerait pour un élève. Choisissez un "
-                                             "autre dossier.")
+        throw toolkit::Erreur(QCoreApplication::translate("bilan",
+                                                          "Le bilan ne peut pas s'écrire dans le dossier des élèves "
+                                                          "(« %1 ») : il y passerait pour un élève. Choisissez un "
+                                                          "autre dossier.")
                                   .arg(QDir::toNativeSeparators(eleves)));
 }
 
@@ -557,7 +566,7 @@ void verifierSortie(const QString &chemin, const QString &dossierEleves)
 
 QByteArray contenuPdf(const Bilan &bilan)
 {
-    return ecrirePdf(QStringLiteral("Bilan de la classe"),
+    return ecrirePdf(QCoreApplication::translate("bilan", "Bilan de la classe"),
                      [&bilan](QPdfWriter &ecrivain) { RapportPdf(ecrivain, bilan).peindre(); });
 }
 
@@ -582,7 +591,8 @@ void enregistrerBilan(const QString &chemin, const Bilan &bilan)
     const auto format = formatDuFichier(chemin);
     if (!format)
         throw toolkit::Erreur(
-            QStringLiteral("Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans «\u00A0%1\u00A0».").arg(chemin));
+            QCoreApplication::translate("bilan", "Le bilan s'écrit dans un fichier .pdf ou .csv, pas dans « %1 ».")
+                .arg(chemin));
     verifierSortie(chemin, bilan.dossier);
     fichiers::enregistrerAtomique(chemin, *format == Format::Pdf ? contenuPdf(bilan) : contenuCsv(bilan));
 }
@@ -591,7 +601,8 @@ void enregistrerFiche(const QString &chemin, const Fiche &fiche, const QString &
 {
     if (formatDuFichier(chemin) != Format::Pdf)
         throw toolkit::Erreur(
-            QStringLiteral("La fiche d'un élève s'écrit dans un fichier .pdf, pas dans «\u00A0%1\u00A0».").arg(chemin));
+            QCoreApplication::translate("bilan", "La fiche d'un élève s'écrit dans un fichier .pdf, pas dans « %1 ».")
+                .arg(chemin));
     verifierSortie(chemin, dossierEleves);
     fichiers::enregistrerAtomique(
         chemin, contenuFichePdf(fiche, QDateTime::currentDateTime(), lireErreurs(dossierEleves, {fiche.nom})));

@@ -36,10 +36,10 @@ const QColor fondDuProgramme(0xFF, 0xFF, 0xD0);
 
 // The class's report and a pupil's sheet are both saved as PDF, and both
 // say where they went.
-QString filtrePdf() { return QStringLiteral("Documents PDF (*.pdf)"); }
+QString filtrePdf() { return QCoreApplication::translate("bilan", "Documents PDF (*.pdf)"); }
 QString enregistreDans(const QString &chemin)
 {
-    return QStringLiteral("Enregistré dans «\u00A0%1\u00A0».").arg(QDir::toNativeSeparators(chemin));
+    return QCoreApplication::translate("bilan", "Enregistré dans « %1 ».").arg(QDir::toNativeSeparators(chemin));
 }
 // A name may be 255 characters long: its column stays at most so wide, the
 // rest is in its tool tip.
@@ -91,7 +91,7 @@ QVariant ModeleBilan::data(const QModelIndex &index, int role) const
 QVariant ModeleBilan::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(colonnes.size()))
-        return colonnes[std::size_t(section)].titre.toString();
+        return titreAffiche(colonnes[std::size_t(section)].titre);
     return {};
 }
 
@@ -99,7 +99,7 @@ GraphiqueRepartition::GraphiqueRepartition(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("repartition"));
     setMinimumHeight(70);
-    setAccessibleName(QStringLiteral("Élèves à chaque niveau"));
+    setAccessibleName(tr("Élèves à chaque niveau"));
 }
 
 void GraphiqueRepartition::montrer(const Bilan *bilan)
@@ -125,7 +125,7 @@ GraphiqueProgression::GraphiqueProgression(QWidget *parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setAccessibleName(QStringLiteral("Progression de l'élève"));
+    setAccessibleName(tr("Progression de l'élève"));
 }
 
 void GraphiqueProgression::montrer(const Fiche &fiche)
@@ -148,7 +148,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     : QWidget(parent, Qt::Window), dossierEleves_(dossierEleves)
 {
     setObjectName(QStringLiteral("FenetreBilan"));
-    setWindowTitle(QStringLiteral("Bilan de la classe"));
+    setWindowTitle(tr("Bilan de la classe"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -171,8 +171,8 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     dossier = texteBrut(colonne, QStringLiteral("dossier"));
     avancement = new QProgressBar(this);
     avancement->setObjectName(QStringLiteral("avancement"));
-    avancement->setAccessibleName(QStringLiteral("Lecture des fichiers des élèves"));
-    avancement->setFormat(QStringLiteral("%v élèves lus sur %m"));
+    avancement->setAccessibleName(tr("Lecture des fichiers des élèves"));
+    avancement->setFormat(tr("%v élèves lus sur %m"));
     avancement->hide();
     colonne->addWidget(avancement);
     resume = new QLabel(this);
@@ -197,7 +197,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     auto *classe = new QHBoxLayout(haut);
     classe->setContentsMargins(0, 0, 0, 0);
     auto *niveaux = new QVBoxLayout;
-    auto *legende = new QLabel(QStringLiteral("Élèves à chaque niveau :"), haut);
+    auto *legende = new QLabel(tr("Élèves à chaque niveau :"), haut);
     niveaux->addWidget(legende);
     repartition = new GraphiqueRepartition(haut);
     niveaux->addWidget(repartition, 1);
@@ -236,7 +236,7 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     tableau->verticalHeader()->hide();
     tableau->horizontalHeader()->setStretchLastSection(true);
     tableau->setSortingEnabled(true);
-    tableau->setAccessibleName(QStringLiteral("Tableau de la classe"));
+    tableau->setAccessibleName(tr("Tableau de la classe"));
     // Rows as high as their text needs, so that a small screen shows more.
     tableau->verticalHeader()->setDefaultSectionSize(tableau->fontMetrics().height() + 8);
 
@@ -259,11 +259,11 @@ FenetreBilan::FenetreBilan(const QString &dossierEleves, QWidget *parent)
     separateur->setStretchFactor(2, 0);
 
     auto *boutons = new QHBoxLayout;
-    boutonPdf = new QPushButton(QStringLiteral("Enregistrer en PDF…"), this);
+    boutonPdf = new QPushButton(tr("Enregistrer en PDF…"), this);
     boutonPdf->setObjectName(QStringLiteral("boutonPdf"));
-    boutonCsv = new QPushButton(QStringLiteral("Exporter pour un tableur…"), this);
+    boutonCsv = new QPushButton(tr("Exporter pour un tableur…"), this);
     boutonCsv->setObjectName(QStringLiteral("boutonCsv"));
-    boutonFiche = new QPushButton(QStringLiteral("Enregistrer la fiche de l'élève en PDF…"), this);
+    boutonFiche = new QPushButton(tr("Enregistrer la fiche de l'élève en PDF…"), this);
     boutonFiche->setObjectName(QStringLiteral("boutonFiche"));
     etatExport = new QLabel(this);
     etatExport->setObjectName(QStringLiteral("etatExport"));
@@ -341,9 +341,8 @@ void FenetreBilan::relire()
     lus_ = std::make_shared<std::atomic<qint64>>(0);
     total_ = std::make_shared<std::atomic<qint64>>(0);
     arret_ = std::make_shared<std::atomic<bool>>(false);
-    dossier->setText(
-        QStringLiteral("Dossier lu\u00A0: %1").arg(QDir::toNativeSeparators(QDir(dossierEleves_).absolutePath())));
-    resume->setText(QStringLiteral("Lecture des fichiers des élèves…"));
+    dossier->setText(tr("Dossier lu : %1").arg(QDir::toNativeSeparators(QDir(dossierEleves_).absolutePath())));
+    resume->setText(tr("Lecture des fichiers des élèves…"));
     avancement->setRange(0, 0);
     avancement->show();
     // Read on a thread of its own: the window, and a game with its clock,
@@ -424,7 +423,7 @@ void FenetreBilan::montrerEleveCourant()
     const Fiche *fiche = ficheCourante();
     activerBoutons();
     if (!fiche) {
-        titreProgression->setText(bilan_.dossierAbsent ? QString() : QStringLiteral("Aucun élève dans le dossier."));
+        titreProgression->setText(bilan_.dossierAbsent ? QString() : tr("Aucun élève dans le dossier."));
         erreursEleve->hide();
         progression->montrer(Fiche{});
         return;
@@ -438,14 +437,13 @@ void FenetreBilan::montrerEleveCourant()
 
 void FenetreBilan::enregistrerPdf()
 {
-    exporter(QStringLiteral("Enregistrer le bilan en PDF"), QStringLiteral("Bilan de la classe.pdf"), filtrePdf(),
-             QStringLiteral(".pdf"));
+    exporter(tr("Enregistrer le bilan en PDF"), tr("Bilan de la classe.pdf"), filtrePdf(), QStringLiteral(".pdf"));
 }
 
 void FenetreBilan::exporterCsv()
 {
-    exporter(QStringLiteral("Exporter le bilan pour un tableur"), QStringLiteral("Bilan de la classe.csv"),
-             QStringLiteral("Fichiers pour tableur (*.csv)"), QStringLiteral(".csv"));
+    exporter(tr("Exporter le bilan pour un tableur"), tr("Bilan de la classe.csv"), tr("Fichiers pour tableur (*.csv)"),
+             QStringLiteral(".csv"));
 }
 
 QString FenetreBilan::cheminAEcrire(const QString &titre, const QString &nomPropose, const QString &filtre,
@@ -466,7 +464,7 @@ void FenetreBilan::exporter(const QString &titre, const QString &nomPropose, con
     // Written on a thread of its own from a copy of the overview (shared,
     // not copied, until one side changes it): ten thousand charts take
     // seconds, and a game's clock goes on meanwhile.
-    etatExport->setText(QStringLiteral("Écriture de «\u00A0%1\u00A0»…").arg(QDir::toNativeSeparators(chemin)));
+    etatExport->setText(tr("Écriture de « %1 »…").arg(QDir::toNativeSeparators(chemin)));
     auto erreur = std::make_shared<std::optional<QString>>();
     ecrivain_ = QThread::create([chemin, copie = bilan_, erreur] {
         try {
@@ -497,8 +495,8 @@ void FenetreBilan::enregistrerFiche()
     // A copy: the folder may be read again while the dialog is open.
     const Fiche fiche = *courante;
     const QString chemin =
-        cheminAEcrire(QStringLiteral("Enregistrer la fiche de l'élève en PDF"),
-                      ficheDe(fiche.nom) + QStringLiteral(".pdf"), filtrePdf(), QStringLiteral(".pdf"));
+        cheminAEcrire(tr("Enregistrer la fiche de l'élève en PDF"), ficheDe(fiche.nom) + QStringLiteral(".pdf"),
+                      filtrePdf(), QStringLiteral(".pdf"));
     if (chemin.isEmpty())
         return;
     etatExport->clear();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/bilan/graphiques.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -93,11 +94,11 @@ void peindreRepartition(QPainter &peintre, const QRectF &zone, const Bilan &bila
             peintre.fillRect(QRectF(x + pas * 0.15, barres.bottom() - hauteur, pas * 0.7, hauteur), couleurDuNiveau(n));
             peintre.setPen(Qt::black);
             peintre.drawText(QRectF(x - pas, barres.bottom() - hauteur - ligne * 1.1, pas * 3, ligne), Qt::AlignCenter,
-                             QLocale(QLocale::French).toString(eleves));
+                             QLocale().toString(eleves));
         }
         peintre.setPen(grisDesAxes);
         peintre.drawText(QRectF(x - pas, barres.bottom() + ligne * 0.15, pas * 3, ligne), Qt::AlignCenter,
-                         n == niveauToutReussi ? QStringLiteral("tous") : QString::number(n));
+                         n == niveauToutReussi ? QCoreApplication::translate("bilan", "tous") : QString::number(n));
     }
     peintre.restore();
 }
@@ -112,7 +113,7 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
         return;
     }
     if (fiche.parties.isEmpty()) {
-        texteAuCentre(peintre, zone, QStringLiteral("Aucune partie enregistrée."));
+        texteAuCentre(peintre, zone, QCoreApplication::translate("bilan", "Aucune partie enregistrée."));
         peintre.restore();
         return;
     }
@@ -145,11 +146,9 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
     const qsizetype n = total - debut;
     if (debut > 0) {
         peintre.setPen(grisDesAxes);
-        peintre.drawText(QRectF(barres.left(), zone.top() + ligne * 2.1, barres.width(), ligne),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("← %1 avant, non montrées ici")
-                             .arg(debut == 1 ? QStringLiteral("1 partie")
-                                             : QLocale(QLocale::French).toString(debut) + QStringLiteral(" parties")));
+        peintre.drawText(
+            QRectF(barres.left(), zone.top() + ligne * 2.1, barres.width(), ligne), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("bilan", "← %Ln partie(s) avant, non montrée(s) ici", nullptr, int(debut)));
     }
     // A few games keep bars of a bar's width, not the whole chart's.
     const qreal pas = std::min(barres.width() / qreal(n), ligne * 3);
@@ -167,7 +166,7 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
         if (i == 0 || partie.niveau != niveauPrecedent) {
             peintre.setPen(QPen(grisDesAxes, 0, Qt::DotLine));
             peintre.drawLine(QPointF(x, barres.top() - ligne * 0.2), QPointF(x, barres.bottom()));
-            const QString nom = QStringLiteral("Niveau %1").arg(partie.niveau);
+            const QString nom = QCoreApplication::translate("bilan", "Niveau %1").arg(partie.niveau);
             const qreal largeur = mesure.horizontalAdvance(nom);
             for (std::size_t rang = 0; rang < finDuDernierNom.size(); ++rang) {
                 if (x > finDuDernierNom[rang] && x + largeur <= zone.right()) {
@@ -187,7 +186,7 @@ void peindreProgression(QPainter &peintre, const QRectF &zone, const Fiche &fich
     peintre.setPen(QPen(rougeDuPassage, std::max<qreal>(1, ligne / 10), Qt::DashLine));
     peintre.drawLine(QPointF(barres.left(), yPassage), QPointF(barres.right(), yPassage));
     peintre.setPen(rougeDuPassage);
-    const QString legende = QStringLiteral("passage au niveau suivant");
+    const QString legende = QCoreApplication::translate("bilan", "passage au niveau suivant");
     peintre.drawText(QRectF(barres.right() - mesure.horizontalAdvance(legende) - ligne * 0.6, yPassage - ligne * 1.05,
                             mesure.horizontalAdvance(legende) + ligne * 0.5, ligne),
                      Qt::AlignRight | Qt::AlignVCenter, legende);
