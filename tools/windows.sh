@@ -33,6 +33,15 @@ fin_etape() {
 
 # shellcheck disable=SC2086
 installer_paquets $TAVELUNE_WINDOWS_PACKAGES
+# The packages the tests and the game read with (the fonts of the offscreen
+# platform, poppler for the PDF, the X server, the sound server, the OCR):
+# the test command installs them beside its builds and names, in
+# TAVELUNE_SERVEURS, the file that says they are there; alone, the lane
+# installs them itself.
+if [ -z "${TAVELUNE_SERVEURS:-}" ]; then
+    # shellcheck disable=SC2086
+    installer_paquets $TAVELUNE_RUN_PACKAGES $TAVELUNE_TEST_PACKAGES
+fi
 
 etape "Qt pour Windows"
 # At a lower priority: beside the test command's Linux lanes, whose
@@ -88,15 +97,14 @@ wineboot --init >/dev/null 2>&1
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
 etape "tests sous Wine"
-(cd "$construction" && nice -n 10 ctest --output-on-failure --no-tests=error -j"$jobs")
-
-etape "partie sous Wine"
-# The test command's packages of the end-to-end tests (TAVELUNE_SERVEURS
-# names the file that says they are there), then a sound server of the
-# lane's own: what its sink hears is the Windows program alone.
 if [ -n "${TAVELUNE_SERVEURS:-}" ]; then
     until [ -e "$TAVELUNE_SERVEURS" ]; do sleep 1; done
 fi
+(cd "$construction" && nice -n 10 ctest --output-on-failure --no-tests=error -j"$jobs")
+
+etape "partie sous Wine"
+# A sound server of the lane's own: what its sink hears is the Windows
+# program alone.
 export TAVELUNE_PULSE_DIR="$travail/son"
 eval "$("$racine/tools/pulse-test-server.sh")"
 pulse_lance=1

@@ -16,9 +16,7 @@ prenoms=(Adam Basile Camille Dylan Elsa Fanny Gabin Hugo Ilan Jade Kylian Louna 
     printf 'Nom;Prénom;Date de naissance\r\n'
     for p in "${prenoms[@]}"; do printf 'MARTIN;%s;01/01/2018\r\n' "$p"; done
 } | iconv -f UTF-8 -t WINDOWS-1252 >"$TRAVAIL/ce1.csv"
-# A home folder of its own: a class in the machine's ~/Tavelune (another
-# program's run) would take the list instead of the folder it is run in.
-(cd "$TRAVAIL" && HOME="$TRAVAIL" "$BIN" --inscrire ce1.csv) >"$TRAVAIL/inscription.txt" 2>&1 || echec "--inscrire a échoué : $(cat "$TRAVAIL/inscription.txt")"
+(cd "$TRAVAIL" && "$BIN" --inscrire ce1.csv) >"$TRAVAIL/inscription.txt" 2>&1 || echec "--inscrire a échoué : $(cat "$TRAVAIL/inscription.txt")"
 grep -q "25 élèves inscrits." "$TRAVAIL/inscription.txt" || echec "inscription : $(cat "$TRAVAIL/inscription.txt")"
 [ -f "$(fichier_eleve "Zoe Martin")" ] || echec "Zoe Martin n'est pas inscrite"
 

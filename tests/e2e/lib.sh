@@ -93,6 +93,16 @@ e2e_debut() {
     TRAVAIL="$(mktemp -d /tmp/tavelune-e2e.XXXXXX)"
     TMPIMG="$TRAVAIL/.images"
     mkdir -p "$TMPIMG"
+    # A home folder of the scenario's own: the class folder's rule looks for
+    # the user's ~/Tavelune, and a class kept there by whoever runs the tests
+    # must neither take the scenario's place nor receive its games. (Windows
+    # finds Documents from its profile: the Windows lane's Wine prefix is
+    # its own already.)
+    if [ -z "${TAVELUNE_WINE_PROGRAMME:-}" ]; then
+        export HOME="$TRAVAIL/maison"
+        mkdir -p "$HOME"
+        unset XDG_CONFIG_HOME XDG_DATA_HOME
+    fi
     PID="" WIN="" XVFB_PID=""
     # The game clock is the real one unless the scenario asks for the fast
     # clock of the tests (horloge_rapide).
