@@ -243,6 +243,18 @@
         <source>autre</source>
         <translation>other</translation>
     </message>
+    <message>
+        <source>Tes résultats :</source>
+        <translation>Your results:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Niveau %1 : %n points%2.</source>
+        <extracomment>%1 the level, %2 the pace in brackets or nothing. In French both forms are the file&apos;s own text, &quot;1 points&quot; included: a French screen shows the file as it is.</extracomment>
+        <translation>
+            <numerusform>Level %1: %n point%2.</numerusform>
+            <numerusform>Level %1: %n points%2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>Libelles</name>
+    <message numerus="yes">
+        <source>Niveau %1 : %n points%2.</source>
+        <extracomment>%1 the level, %2 the pace in brackets or nothing. In French both forms are the file&apos;s own text, &quot;1 points&quot; included: a French screen shows the file as it is.</extracomment>
+        <translation>
+            <numerusform>Niveau %1 : %n points%2.</numerusform>
+            <numerusform>Niveau %1 : %n points%2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>bilan</name>
     <message numerus="yes">
         <source>%Ln point(s)</source>

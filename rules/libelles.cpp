@@ -74,6 +74,19 @@ QString Libelles::tige(int tige) const
                                        nomsDesTiges[std::size_t(std::clamp(tige, 0, Boulier::nombreDeTiges - 1))]);
 }
 
+QString Libelles::enteteDesResultats() const { return QCoreApplication::translate("Libelles", "Tes résultats :"); }
+
+QString Libelles::ligneDeResultats(const resultats::LigneResultats &ligne) const
+{
+    const QString rythmeMontre =
+        ligne.rythme == Rythme::Normal ? QString() : QStringLiteral(" (%1)").arg(rythme(ligne.rythme));
+    //: %1 the level, %2 the pace in brackets or nothing. In French both forms
+    //: are the file's own text, "1 points" included: a French screen shows
+    //: the file as it is.
+    return QCoreApplication::translate("Libelles", "Niveau %1 : %n points%2.", nullptr, ligne.points)
+        .arg(QString::number(ligne.niveau), rythmeMontre);
+}
+
 const Libelles &libelles() { return *installes; }
 
 LibellesInstalles::LibellesInstalles(const Libelles &autres) : precedents_(installes) { installes = &autres; }

@@ -9,6 +9,7 @@
 // installs another. No widget here.
 #include "rules/exercises/diagnostic.h"
 #include "rules/exercises/rythme.h"
+#include "rules/players/fichierresultats.h"
 
 #include <QString>
 
@@ -24,6 +25,11 @@ public:
     virtual QString erreur(const Erreur &erreur) const;
     // "unités", "dizaines", "centaines": 0 the units.
     virtual QString tige(int tige) const;
+    // The results box's first line, "Tes résultats :".
+    virtual QString enteteDesResultats() const;
+    // A game of the history as the results box shows it: "Niveau 3 : 21
+    // points (rythme × 2)." — in French, the results line itself.
+    virtual QString ligneDeResultats(const resultats::LigneResultats &ligne) const;
 };
 
 // The texts installed now.

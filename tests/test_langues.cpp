@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
@@ -42,9 +43,8 @@ bool francais(const QString &texte)
 }
 
 // The texts a widget shows and the names it gives a screen reader, for it
-// and every widget, action and accessible object under it. The results box
-// shows the results file itself, which stays French: its content is left
-// out, not its name.
+// and every widget, action and accessible object under it, the results box's
+// history included.
 void textesDe(QWidget *racine, QStringList &textes)
 {
     QList<QWidget *> widgets = racine->findChildren<QWidget *>();
@@ -59,6 +59,8 @@ void textesDe(QWidget *racine, QStringList &textes)
             textes << b->text();
         if (auto *e = qobject_cast<QLineEdit *>(w))
             textes << e->text() << e->placeholderText();
+        if (auto *e = qobject_cast<QPlainTextEdit *>(w))
+            textes << e->toPlainText();
         for (QAction *a : w->actions())
             textes << a->text() << a->toolTip();
     }

@@ -2,13 +2,16 @@
 // A pupil's results file: loading it, writing it back at each save event, the
 // failures on both sides, and the level and player menus.
 #include "rules/erreur.h"
+#include "rules/langue.h"
 #include "rules/players/fichierresultats.h"
 #include "system/fichiers.h"
+#include "system/langue.h"
 #include "tests/outils_eleves.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -60,6 +63,8 @@ private slots:
     void memoModifie();
     void corpsGardeALOctet_data();
     void corpsGardeALOctet();
+    void boiteEnAnglais_data();
+    void boiteEnAnglais();
     void nomSansFichier();
     void nomsHorsDuDossier_data();
     void nomsHorsDuDossier();
@@ -295,6 +300,47 @@ void TestResultats::corpsGardeALOctet()
     QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
              "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
     QVERIFY(b.boites.erreurs.isEmpty());
+}
+
+void TestResultats::boiteEnAnglais_data()
+{
+    QTest::addColumn<bool>("modifie");
+    QTest::addRow("boîte non modifiée") << false;
+    QTest::addRow("ligne ajoutée dans la boîte") << true;
+}
+
+void TestResultats::boiteEnAnglais()
+{
+    // In English the box shows the history in English words; the file keeps
+    // its French lines byte for byte, whether or not the pupil typed in the
+    // box. A line the program would not write so is shown as it is; a line
+    // typed in English that reads as a game shown stays typed text, never a
+    // second game.
+    langue::installer(QStringLiteral("en"));
+    const auto retour = qScopeGuard([] { langue::installer(QString::fromUtf16(langue::francais)); });
+    const QByteArray corps = crlf({T, "Niveau 1 : 1 points.", "Niveau 2 : 12 points (rythme × 2).",
+                                   "Niveau 2 : 3 points (sans chronomètre).", "Niveau 02 : 5 points.",
+                                   "Niveau 2 : 12 points (rythme × 2).", "Niveau 2 : 4 points.", "Level 2: 4 points."});
+    QFETCH(bool, modifie);
+    Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), "*_*\r\n2\r\n" + corps); });
+    QVERIFY(choisir(b, QStringLiteral("Zoé")));
+    QCOMPARE(lignesMemo(b->Memo1),
+             (QStringList{"Your results:", "Level 1: 1 point.", "Level 2: 12 points (pace × 2).",
+                          "Level 2: 3 points (no timer).", "Niveau 02 : 5 points.", "Level 2: 12 points (pace × 2).",
+                          "Level 2: 4 points.", "Level 2: 4 points."}));
+    QByteArray ajout;
+    if (modifie) {
+        b->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(b->Memo1, Qt::Key_Return);
+        taper(b->Memo1, QStringLiteral("Well done"));
+        ajout = "Well done\r\n";
+    }
+    commencerPartie(b);
+    b->partie.points = 9;
+    QVERIFY(b->close());
+    QVERIFY(b.boites.erreurs.isEmpty());
+    QCOMPARE(lireTout(b.fichierEleve(QStringLiteral("Zoé"))),
+             "*_*\r\n2\r\n" + corps + ajout + "Niveau 2 : 9 points.\r\n");
 }
 
 void TestResultats::nomSansFichier()

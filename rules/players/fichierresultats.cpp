@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/players/fichierresultats.h"
 #include "rules/erreur.h"
+#include "rules/libelles.h"
 #include "rules/nombres.h"
 #include "rules/players/format.h"
 #include "rules/players/lignes.h"
@@ -48,10 +49,17 @@ bool structureDuMemo(QChar c)
     return c == QChar::ParagraphSeparator || c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1;
 }
 
-// The line as the box shows it.
+// The line as the box shows it: the header and each results line exactly
+// as the program writes them in the words installed (Libelles), any other
+// line as it is, a character the box cannot hold shown as U+FFFD.
 QString montree(const QByteArray &ligne)
 {
     QString texte = QString::fromUtf8(ligne);
+    if (texte == QStringView(format::enteteResultats))
+        return libelles().enteteDesResultats();
+    if (const std::optional<LigneResultats> lu = lireLigne(texte);
+        lu && ecrireLigne(lu->niveau, lu->points, lu->rythme) == texte)
+        return libelles().ligneDeResultats(*lu);
     for (QChar &c : texte) {
         if (structureDuMemo(c))
             c = QChar::ReplacementCharacter;
@@ -213,24 +221,32 @@ QStringList lignesDuTexteBrut(const QString &texteBrut)
 
 QList<QByteArray> corpsDuMemo(const QStringList &lignesMemo, const QList<QByteArray> &corpsCharge)
 {
-    // Two loaded lines may show alike: each shown line takes the next one
-    // in the order loaded.
-    QHash<QString, QList<QByteArray>> originaux;
-    for (const QByteArray &ligne : corpsCharge) {
-        if (!tientDansLeMemo(ligne))
-            originaux[montree(ligne)].append(ligne);
-    }
+    // Each line of the box stands for the next loaded line that shows as
+    // it does, in the order loaded: a box left as shown gives back the body
+    // loaded, byte for byte, the lines shown in other words or with a
+    // character the box cannot hold included. A line shown more often than
+    // loaded (typed, or copied in the box) is written as it reads, never as
+    // one more game; unless the last such loaded line is one the box cannot
+    // hold, which is written again as loaded, never through the box.
+    struct Charges {
+        QList<QByteArray> lignes;
+        qsizetype suivante = 0;
+    };
+    QHash<QString, Charges> parVue;
+    for (const QByteArray &ligne : corpsCharge)
+        parVue[montree(ligne)].lignes.append(ligne);
     QList<QByteArray> corps;
     corps.reserve(lignesMemo.size());
     for (const QString &ligne : lignesMemo) {
-        const auto trouve = originaux.find(ligne);
-        if (trouve == originaux.end()) {
+        const auto trouve = parVue.find(ligne);
+        if (trouve == parVue.end())
             corps.append(ligne.toUtf8());
-        } else {
-            corps.append(trouve->first());
-            if (trouve->size() > 1)
-                trouve->removeFirst();
-        }
+        else if (trouve->suivante < trouve->lignes.size())
+            corps.append(trouve->lignes[trouve->suivante++]);
+        else if (!tientDansLeMemo(trouve->lignes.constLast()))
+            corps.append(trouve->lignes.constLast());
+        else
+            corps.append(ligne.toUtf8());
     }
     return corps;
 }

@@ -114,8 +114,10 @@ std::optional<LigneResultats> lireLigne(QStringView ligne);
 // are dropped).
 bool tientDansLeMemo(const QByteArray &ligne);
 
-// The text the results box shows for a body: one line per line, a
-// character it cannot hold shown as U+FFFD.
+// The text the results box shows for a body: one line per line, the
+// header and the results lines the program writes in the words installed
+// (Libelles: the file's own in French), a character the box cannot hold
+// shown as U+FFFD.
 QString texteDuMemo(const QList<QByteArray> &corps);
 
 // The lines of the results box's raw text (QTextDocument::toRawText),
@@ -123,8 +125,9 @@ QString texteDuMemo(const QList<QByteArray> &corps);
 QStringList lignesDuTexteBrut(const QString &texteBrut);
 
 // The body to write from the box's lines after the pupil edited them: a
-// line shown in place of one the box could not hold is written as that
-// loaded line, so it is never rewritten through the box.
+// line shown otherwise than it was loaded (in other words, or in place of
+// one the box could not hold) and left unchanged is written as that loaded
+// line, so it is never rewritten through the box.
 QList<QByteArray> corpsDuMemo(const QStringList &lignesMemo, const QList<QByteArray> &corpsCharge);
 
 } // namespace resultats
