@@ -37,6 +37,16 @@ void commencerPartie(Banc &b)
     QVERIFY(b->partie.enCours);
 }
 
+// Types a line at the end of the results box, as a pupil would; returns
+// the line as the file then holds it.
+QByteArray ajouterDansLaBoite(Banc &b, const QString &ligne)
+{
+    b->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(b->Memo1, Qt::Key_Return);
+    taper(b->Memo1, ligne);
+    return ligne.toUtf8() + "\r\n";
+}
+
 // Ends the game now: the clock's hundredth tick, delivered as the running
 // clock delivers it.
 void finirLaPartie(Banc &b)
@@ -249,9 +259,7 @@ void TestResultats::memoModifie()
     // The memo is editable: what it holds at the next save is the body.
     Banc b([] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), crlf({"*_*", "3", T, "Niveau 2 : 22 points."})); });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    b->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClick(b->Memo1, Qt::Key_Return);
-    taper(b->Memo1, QStringLiteral("Très bien, Zoé !"));
+    ajouterDansLaBoite(b, QStringLiteral("Très bien, Zoé !"));
     commencerPartie(b);
     b->partie.points = 9;
     QVERIFY(b->close());
@@ -287,13 +295,7 @@ void TestResultats::corpsGardeALOctet()
     QFETCH(bool, modifie);
     Banc b([&] { ecrireFichier(QStringLiteral("Eleves/MIRVO/Zoé"), avant); });
     QVERIFY(choisir(b, QStringLiteral("Zoé")));
-    QByteArray ajout;
-    if (modifie) {
-        b->Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClick(b->Memo1, Qt::Key_Return);
-        taper(b->Memo1, QStringLiteral("Bien joué"));
-        ajout = "Bien joué\r\n";
-    }
+    const QByteArray ajout = modifie ? ajouterDansLaBoite(b, QStringLiteral("Bien joué")) : QByteArray();
     commencerPartie(b);
     b->partie.points = 9;
     QVERIFY(b->close());
@@ -328,13 +330,7 @@ void TestResultats::boiteEnAnglais()
              (QStringList{"Your results:", "Level 1: 1 point.", "Level 2: 12 points (pace × 2).",
                           "Level 2: 3 points (no timer).", "Niveau 02 : 5 points.", "Level 2: 12 points (pace × 2).",
                           "Level 2: 4 points.", "Level 2: 4 points."}));
-    QByteArray ajout;
-    if (modifie) {
-        b->Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClick(b->Memo1, Qt::Key_Return);
-        taper(b->Memo1, QStringLiteral("Well done"));
-        ajout = "Well done\r\n";
-    }
+    const QByteArray ajout = modifie ? ajouterDansLaBoite(b, QStringLiteral("Well done")) : QByteArray();
     commencerPartie(b);
     b->partie.points = 9;
     QVERIFY(b->close());
