@@ -6,15 +6,17 @@
         Starts Orca with --debug-file JOURNAL and the arguments given. The
         journal is written line by line, so a test sees each utterance
         ("SPEECH OUTPUT: '...'") as soon as Orca speaks it; Orca's command
-        writes it by blocks. Run through Python, this Orca is no process
-        named "orca", which Orca's own check for another screen reader of the
-        same user would count.
+        writes it by blocks. Run through Python, and kept from renaming
+        itself, this Orca is no process named "orca", which Orca's own check
+        for another screen reader of the same user would count: two
+        scenarios, each with its own buses, listen side by side.
 """
 import builtins
 import os
 import runpy
 import shutil
 import sys
+import types
 
 
 def main():
@@ -27,6 +29,8 @@ def main():
         return ouvrir(fichier, mode, *args, **kwargs)
 
     builtins.open = ouvrir_ligne_a_ligne
+    # Orca names its process "orca" through this module when it has it.
+    sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda nom: None)
     orca = shutil.which("orca")
     if not orca:
         sys.exit("orca introuvable")
