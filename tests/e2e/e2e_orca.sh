@@ -40,10 +40,18 @@ regler() {
         rang=1
     fi
     if [ "$k" -gt 0 ]; then
-        while [ "$rang" -lt $((k + 1)) ]; do touche Down; rang=$((rang + 1)); done
-        local rang_dit="${k}e"
-        [ "$k" = 1 ] && rang_dit=1re
-        entendre "$rang_dit boule du bas des unités, vaut 1"
+        # One key at a time, each bead heard before the next key, as a
+        # pupil listens: a burst of keys reaches a busy screen reader late,
+        # and Qt hands it every key first.
+        while [ "$rang" -lt $((k + 1)) ]; do
+            touche Down
+            case "$rang" in
+            0) entendre "1re boule du haut des unités, vaut 5" 20 ;;
+            1) entendre "1re boule du bas des unités, vaut 1" 20 ;;
+            *) entendre "${rang}e boule du bas des unités, vaut 1" 20 ;;
+            esac
+            rang=$((rang + 1))
+        done
         touche space
         entendre "unités : $n"
     fi

@@ -38,8 +38,8 @@ entendre "Number to set: "
 N=$(sed -n 's/.*Number to set: \([0-9]*\).*/\1/p' <<<"$ENTENDU")
 [[ "$N" =~ ^[1-9]$ ]] || echec "nombre à placer illisible dans « $ENTENDU »"
 
-# From the units' top bead: bead 7 down for a five, then the lower bead N
-# mod 5 up; each move heard.
+# From the units' top bead: bead 7 down for a five, then the lower beads
+# down to bead N mod 5, pushed up; each move heard.
 rang=0
 if [ "$N" -ge 5 ]; then
     touche Down
@@ -50,8 +50,18 @@ if [ "$N" -ge 5 ]; then
 fi
 k=$((N % 5))
 if [ "$k" -gt 0 ]; then
-    while [ "$rang" -lt $((k + 1)) ]; do touche Down; rang=$((rang + 1)); done
-    entendre "Lower bead $k of the units, worth 1"
+    # One key at a time, each bead heard before the next key, as a pupil
+    # listens: a burst of keys reaches a busy screen reader late, and Qt
+    # hands it every key first.
+    while [ "$rang" -lt $((k + 1)) ]; do
+        touche Down
+        if [ "$rang" = 0 ]; then
+            entendre "Upper bead 1 of the units, worth 5" 20
+        else
+            entendre "Lower bead $rang of the units, worth 1" 20
+        fi
+        rang=$((rang + 1))
+    done
     touche space
     entendre "units: $N"
 fi
