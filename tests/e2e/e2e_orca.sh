@@ -61,7 +61,7 @@ nombre_entendu() { sed -n 's/.*Nombre à placer : \([0-9]*\).*/\1/p' <<<"$ENTEND
 # Level 1: Ana, the first of the list, then "Jouer".
 touche Down
 entendre "Tu es Ana et tu joues au niveau 1."
-touche Tab Tab
+touches Tab Tab
 entendre "Jouer"
 marquer
 touche Return
@@ -91,7 +91,7 @@ touche Return
 entendre "Essaie encore."
 touche Return
 entendre "Essaie encore. Le bouton La réponse est là."
-touche Tab Tab
+touches Tab Tab
 entendre "La réponse"
 # The focus comes to "La suite" as the answer is told: either may come
 # first.
@@ -121,12 +121,12 @@ pas_entendu "Fin de la partie"
 
 # Level 2 for Zoé: "Autre joueur", the second of the list, "Jouer".
 marquer
-touche Tab Return
+touches Tab Return
 entendre "Qui joue ?"
-touche Down Down
+touches Down Down
 entendre "Tu es Zoé et tu joues au niveau 2."
 apres_ecran
-touche Tab Tab Return
+touches Tab Tab Return
 entendre "Écris le nombre représenté." 20
 attendre_boite 5
 fermer_boite

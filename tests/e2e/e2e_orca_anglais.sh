@@ -24,7 +24,7 @@ entendre "Who plays?" 20
 
 touche Down
 entendre "You are Ana and you play at level 1"
-touche Tab Tab
+touches Tab Tab
 entendre "Play"
 marquer
 touche Return

@@ -26,6 +26,21 @@ entendre() {
     VU=$((VU + n))
     note "Orca : « $ENTENDU »"
 }
+# touches KEY...: the keys pressed one at a time, each after Orca has said
+# something of the one before, as a pupil listens: a burst of keys reaches a
+# busy screen reader late (Qt hands it every key first, and gives a key up
+# to a reply that comes late), and one of them may be lost.
+touches() {
+    local n
+    while [ $# -gt 1 ]; do
+        n=$(transcription | wc -l)
+        touche "$1"
+        a_parle() { [ "$(transcription | wc -l)" -gt "$n" ]; }
+        attendre 20 a_parle || echec "Orca n'a rien dit en 20 s après la touche $1"
+        shift
+    done
+    touche "$1"
+}
 # pas_entendu TEXT: Orca has not said TEXT since the last mark.
 pas_entendu() {
     if dit_apres "$1" >/dev/null; then echec "Orca a dit « $1 » de trop : $(dit_apres "$1" | head -n 1)"; fi
