@@ -27,8 +27,9 @@ public:
     }
 };
 
-// The box, edited or not, gives back the body loaded.
-void allerRetourParLaBoite(const QList<QByteArray> &corps)
+// The box, edited or not, gives back the body loaded; returns the box's
+// lines.
+QStringList allerRetourParLaBoite(const QList<QByteArray> &corps)
 {
     const QStringList lignesBoite = resultats::lignesDuTexteBrut(
         resultats::texteDuMemo(corps).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
@@ -38,6 +39,7 @@ void allerRetourParLaBoite(const QList<QByteArray> &corps)
         if (resultats::corpsDuMemo(lignesBoite, corps) != corps)
             std::abort();
     }
+    return lignesBoite;
 }
 
 } // namespace
@@ -71,14 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     }
     // The box: one line per body line; back from it, edited or not, the
     // body is the one loaded; in French a line it can hold shows as it is.
-    allerRetourParLaBoite(lu.corps);
+    const QStringList lignesBoite = allerRetourParLaBoite(lu.corps);
     {
         const AutresMots autres;
         const LibellesInstalles installes(autres);
         allerRetourParLaBoite(lu.corps);
     }
-    const QStringList lignesBoite = resultats::lignesDuTexteBrut(
-        resultats::texteDuMemo(lu.corps).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
     for (qsizetype i = 0; i < lignesBoite.size(); ++i) {
         if (resultats::tientDansLeMemo(lu.corps[i]) && lignesBoite[i].toUtf8() != lu.corps[i])
             std::abort();

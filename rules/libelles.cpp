@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/libelles.h"
+#include "rules/players/fichierresultats.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the window and the class overview show for a value that a file
-// stores too: a pace, an error's kind, a rod. A file holds its own constant
+// stores too: a pace, an error's kind, a rod, a game of the results
+// history. A file holds its own constant
 // for the value (the formats in players/), the screen asks here; rewording
 // or translating a shown text never changes a file. The texts below are
 // given in the language installed at start (Qt's translations, French in
@@ -9,9 +10,12 @@
 // installs another. No widget here.
 #include "rules/exercises/diagnostic.h"
 #include "rules/exercises/rythme.h"
-#include "rules/players/fichierresultats.h"
 
 #include <QString>
+
+namespace resultats {
+struct LigneResultats;
+}
 
 class Libelles {
 public:

@@ -32,10 +32,10 @@ entendre() {
 # to a reply that comes late), and one of them may be lost.
 touches() {
     local n
+    a_parle() { [ "$(transcription | wc -l)" -gt "$n" ]; }
     while [ $# -gt 1 ]; do
         n=$(transcription | wc -l)
         touche "$1"
-        a_parle() { [ "$(transcription | wc -l)" -gt "$n" ]; }
         attendre 20 a_parle || echec "Orca n'a rien dit en 20 s après la touche $1"
         shift
     done
