@@ -571,11 +571,19 @@ attendre_boite() {
     attendre "${1:-10}" boite_ouverte || echec "aucune boîte de message n'est apparue en ${1:-10} s"
 }
 
-# texte_boite: the text of the open box, by OCR of its screenshot.
+# texte_boite: the text of the open box, by OCR of its screenshot. A box
+# may be shown before its text is drawn (under Wine, now and then): a box
+# read blank is read again, for up to 5 s.
 texte_boite() {
-    import -window "$BOITE" "$TMPIMG/boite.png" 2>/dev/null || echec "capture de la boîte impossible"
-    convert "$TMPIMG/boite.png" -colorspace Gray -resize 200% "$TMPIMG/boite-ocr.png"
-    tesseract "$TMPIMG/boite-ocr.png" stdout -l fra --psm 6 2>/dev/null | tr '\n' ' '
+    local lu="" fin=$(($(microsecondes) + 5000000))
+    while :; do
+        import -window "$BOITE" "$TMPIMG/boite.png" 2>/dev/null || echec "capture de la boîte impossible"
+        convert "$TMPIMG/boite.png" -colorspace Gray -resize 200% "$TMPIMG/boite-ocr.png"
+        lu="$(tesseract "$TMPIMG/boite-ocr.png" stdout -l fra --psm 6 2>/dev/null | tr '\n' ' ')"
+        if [ -n "${lu//[[:space:]]/}" ] || [ "$(microsecondes)" -gt "$fin" ]; then break; fi
+        sleep 0.2
+    done
+    printf '%s' "$lu"
 }
 
 # fermer_boite [SCREENSHOT NAME]: closes the open box with Return, as a pupil
