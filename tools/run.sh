@@ -9,4 +9,4 @@ source "$racine/tools/deps.sh"
 installer_paquets $TAVELUNE_BUILD_PACKAGES $TAVELUNE_RUN_PACKAGES
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELUNE_TESTS=OFF
 cmake --build "$racine/build" -j"$(nproc)"
-exec "$racine/build/tavelune" "$@"
+exec "$racine/build/app/tavelune" "$@"

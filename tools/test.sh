@@ -5,7 +5,9 @@
 # tests speak to, and runs every test with ctest: the normal build's unit,
 # widget and end-to-end tests; the fuzz targets' seed corpus; the unit and
 # widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-# it makes the Debian package from the normal build and checks it; and it
+# it runs the README's command that builds and starts the program
+# (tools/run.sh, asked only for the version); it makes the Debian package
+# from the normal build and checks it; and it
 # builds Tavelune for Windows, runs its tests and a game under Wine, and
 # installs its two installers there (tools/windows.sh; the first run on a
 # machine builds Qt for Windows, later ones reuse it).
@@ -201,11 +203,19 @@ pulse_started=1
 mv "$journaux/serveurs.tmp" "$journaux/serveurs"
 fin_etape
 
-# Lane 3, at the lower priority too: the Debian package, made by cpack from
-# the normal build, checked by lintian, appstreamcli and
+# Lane 3, at the lower priority too: the README's run command; the Debian
+# package, made by cpack from the normal build, checked by lintian, appstreamcli and
 # desktop-file-validate; then the fuzz targets, built with clang, replay
 # their seed corpus (tools/fuzz.sh runs them for longer).
 (
+    # The README's first command, as a newcomer types it: it builds the
+    # program in its own folder and starts it (here only to print the
+    # version, which needs no display).
+    etape "commande de lancement"
+    version="$(nice -n 10 "$racine/tools/run.sh" --version | tail -n 1)"
+    echo "$version"
+    grep -q "^Tavelune $(sed -n 's/^project(Tavelune VERSION \([0-9.]*\).*/\1/p' "$racine/CMakeLists.txt")" <<<"$version" \
+        || { echo "tools/run.sh n'a pas démarré le programme." >&2; exit 1; }
     etape "paquet"
     nice -n 10 "$racine/tools/verifier-paquet.sh" "$racine/build-tests"
     etape "construction fuzz"
